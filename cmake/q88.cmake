@@ -66,7 +66,7 @@ function(q88_test name)
   target_compile_definitions(${name} PRIVATE
     Q88_SOURCE_DIR="${CMAKE_SOURCE_DIR}" Q88_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES TIMEOUT ${T_TIMEOUT})
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT Q88_DISPLAY=headless)
 endfunction()
 
 # q88_tool(NAME SOURCES ... LIBS ...): a command-line program in bin/.

@@ -32,6 +32,12 @@ struct Surface {
 
   // A surface that owns its zero-filled pixels (top-down); used for window backing stores.
   static std::shared_ptr<Surface> Allocate(int width, int height);
+  // The same with rows stored bottom-up when `bottom_up` (as in a bottom-up DIB section).
+  static std::shared_ptr<Surface> Allocate(int width, int height, bool bottom_up);
+
+  // The first byte of the pixel memory (the bottom row when bottom-up).
+  void* LowestAddress() const;
+  RECT Bounds() const { return RECT{0, 0, width, height}; }
 
  private:
   std::vector<std::uint32_t> owned_;

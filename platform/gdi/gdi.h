@@ -1,0 +1,22 @@
+// The drawing layer: include this header to use any of it.
+#pragma once
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/blit.h"
+#include "platform/gdi/brush_pen.h"
+#include "platform/gdi/codepage.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/draw_text.h"
+#include "platform/gdi/edge.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/frame_control.h"
+#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/icon.h"
+#include "platform/gdi/rect.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/shapes.h"
+#include "platform/gdi/surface.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/sys_metrics.h"
+#include "platform/gdi/text.h"
+#include "platform/gdi/window_dc.h"
