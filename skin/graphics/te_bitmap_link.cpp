@@ -1,0 +1,125 @@
+#include "skin/graphics/te_bitmap_link.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <istream>
+#include <ostream>
+
+#include "skin/graphics/te_bitmap.h"
+#include "skin/graphics/te_stream_string.h"
+
+namespace te {
+
+namespace {
+
+bool IsMaskedPixel(TteColor c) { return c != teNone && (c == teTransparent || AlphaOf(c) < 255); }
+
+}  // namespace
+
+void TteBitmapLink::SetRect(const RECT& r) {
+  Left = r.left;
+  Top = r.top;
+  Right = r.right;
+  Bottom = r.bottom;
+}
+
+bool TteBitmapLink::Assigned() const {
+  return Bitmap != nullptr && static_cast<std::int64_t>(Right - Left) * (Bottom - Top) > 0;
+}
+
+void TteBitmapLink::Assign(const TteBitmapLink& source) {
+  Bitmap = source.Bitmap;
+  SetRect(source.Rect());
+  Name = source.Name;
+  MaskedBorder = source.MaskedBorder;
+  MaskedAngles = source.MaskedAngles;
+  Masked = source.Masked;
+}
+
+void TteBitmapLink::CheckingMasked() { CheckingMasked(RECT{}); }
+
+void TteBitmapLink::CheckingMasked(const RECT& m) {
+  MaskedBorder = false;
+  MaskedAngles = false;
+  Masked = false;
+  if (Bitmap == nullptr) return;
+  // Zones are in coordinates relative to (Left, Top), kept in 64 bits so that no rectangle read
+  // from a stream can overflow them.
+  using I = std::int64_t;
+  const I w = I{Right} - Left;
+  const I h = I{Bottom} - Top;
+  if (w <= 0 || h <= 0) return;
+  const bool no_margins = m.left == 0 && m.top == 0 && m.right == 0 && m.bottom == 0;
+  struct Zone {
+    I left, top, right, bottom;
+    bool* flag;
+  };
+  const Zone zones[] = {
+      {0, 0, m.left, m.top, &MaskedAngles},
+      {w - m.right, 0, w, m.top, &MaskedAngles},
+      {w - m.right, h - m.bottom, w, h, &MaskedAngles},
+      {0, h - m.bottom, m.left, h, &MaskedAngles},
+      {m.left, 0, w - m.right, m.top, &MaskedBorder},
+      {m.left, h - m.bottom, w - m.right, h, &MaskedBorder},
+      {0, m.top, m.left, h - m.bottom, &MaskedBorder},
+      {w - m.right, m.top, w, h - m.bottom, &MaskedBorder},
+      {m.left, m.top, w - m.right, h - m.bottom, &Masked},
+  };
+  // Pixels outside the image read as 0, which counts as masked: a zone reaching outside the
+  // image is masked without visiting those pixels one by one.
+  const I img_left = -I{Left}, img_top = -I{Top};
+  const I img_right = img_left + Bitmap->Width(), img_bottom = img_top + Bitmap->Height();
+  auto reaches_outside = [&](I l, I t, I r, I b) {
+    l = std::max<I>(l, 0), t = std::max<I>(t, 0), r = std::min(r, w), b = std::min(b, h);
+    if (l >= r || t >= b) return false;
+    return l < img_left || t < img_top || r > img_right || b > img_bottom || Bitmap->Empty();
+  };
+  if (no_margins) {
+    Masked = reaches_outside(0, 0, w, h);
+  } else {
+    for (const Zone& z : zones) *z.flag = *z.flag || reaches_outside(z.left, z.top, z.right, z.bottom);
+  }
+  if (Bitmap->Empty()) return;
+  const I x0 = std::max<I>(0, img_left), x1 = std::min(w, img_right);
+  const I y0 = std::max<I>(0, img_top), y1 = std::min(h, img_bottom);
+  for (I y = y0; y < y1; ++y) {
+    for (I x = x0; x < x1; ++x) {
+      if (!IsMaskedPixel(Bitmap->GetPixel(static_cast<int>(Left + x), static_cast<int>(Top + y)))) continue;
+      if (no_margins) {
+        Masked = true;
+        return;
+      }
+      for (const Zone& z : zones) {
+        if (x >= z.left && x < z.right && y >= z.top && y < z.bottom) *z.flag = true;
+      }
+    }
+  }
+}
+
+void TteBitmapLink::Draw(TteBitmap& target, int x, int y) const {
+  if (Bitmap == nullptr || Bitmap->Empty() || IsRectEmpty(Rect())) return;
+  Bitmap->Draw(target, x, y, Rect());
+}
+
+void TteBitmapLink::Draw(plat::HDC target, int x, int y) const {
+  if (Bitmap == nullptr || Bitmap->Empty() || IsRectEmpty(Rect())) return;
+  Bitmap->Draw(target, x, y, Rect());
+}
+
+void TteBitmapLink::LoadFromStream(std::istream& in) {
+  Name = ReadString(in);
+  Left = ReadInt32(in);
+  Top = ReadInt32(in);
+  Right = ReadInt32(in);
+  Bottom = ReadInt32(in);
+}
+
+void TteBitmapLink::SaveToStream(std::ostream& out) const {
+  WriteString(out, Name);
+  WriteInt32(out, Left);
+  WriteInt32(out, Top);
+  WriteInt32(out, Right);
+  WriteInt32(out, Bottom);
+}
+
+}  // namespace te

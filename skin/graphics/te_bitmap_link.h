@@ -1,0 +1,46 @@
+// TteBitmapLink: a named rectangle of a TteBitmap (one piece of a skin image), with flags telling
+// where its see-through pixels lie.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "skin/graphics/te_rect.h"
+
+namespace te {
+
+class TteBitmap;
+
+class TteBitmapLink {
+ public:
+  TteBitmap* Bitmap = nullptr;  // not owned
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  std::string Name;
+  bool MaskedBorder = false;
+  bool MaskedAngles = false;
+  bool Masked = false;
+
+  RECT Rect() const { return RECT{Left, Top, Right, Bottom}; }
+  void SetRect(const RECT& r);
+  bool Assigned() const;
+  void Assign(const TteBitmapLink& source);
+
+  // Sets the three flags from the masked pixels (key colour, or alpha below 255) of the
+  // rectangle; `margins` are the border widths of a nine-part image (left, top, right, bottom).
+  void CheckingMasked(const RECT& margins);
+  void CheckingMasked();
+
+  void Draw(TteBitmap& target, int x, int y) const;
+  void Draw(plat::HDC target, int x, int y) const;
+
+  // Name as a stream string, then Left, Top, Right, Bottom as int32; the bitmap is re-attached by
+  // the owner after loading.
+  void LoadFromStream(std::istream& in);
+  void SaveToStream(std::ostream& out) const;
+};
+
+}  // namespace te
