@@ -12,6 +12,10 @@ target_compile_options(q88_build_flags INTERFACE -Wall -Wextra)
 if(Q88_WERROR)
   target_compile_options(q88_build_flags INTERFACE -Werror)
 endif()
+if(Q88_FUZZ)
+  # Coverage instrumentation everywhere, so the fuzzers are guided inside the libraries too.
+  target_compile_options(q88_build_flags INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(Q88_SANITIZE)
   target_compile_options(q88_build_flags INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
