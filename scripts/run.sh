@@ -1,10 +1,37 @@
 #!/usr/bin/env bash
-# Starts the program from a build folder. Until the updater exists this starts the demo window.
+# Starts the program from a build folder.
+#
+# With the updater built: makes a work folder with a generated firmware image, starts the simulated
+# phone (its port appears a few seconds after start, and it is throttled so that the transfer takes
+# about ten seconds), and starts the updater in that folder. Until the updater exists, it starts
+# the demo window instead.
 set -euo pipefail
-build=${1:-build}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
 bin="$build/bin"
-if [ -x "$bin/q88-demo" ]; then
-  exec "$bin/q88-demo"
+
+if [ ! -x "$bin/q88-updater" ]; then
+  if [ -x "$bin/q88-demo" ]; then
+    exec "$bin/q88-demo"
+  fi
+  echo "error: nothing to run in $bin (build first with 'make build')" >&2
+  exit 1
 fi
-echo "error: nothing to run in $bin (build first with 'make build')" >&2
-exit 1
+
+work="$root/work-run"
+devices="$work/devices"
+image="$work/Q88-TAVU-TW-D103-1-V4_2_0.bin"
+mkdir -p "$devices"
+rm -f "$devices"/com*
+if ! "$bin/q88-mkimage" --check "$image" >/dev/null 2>&1; then
+  "$bin/q88-mkimage" --size 5242880 --seed 1 -o "$image"
+fi
+
+"$bin/q88-bromsim" --device-map "$devices" --com 7 --plug-in-after 4 --baud 5000000 \
+  --erase-ms 2000 --report "$work/bromsim-report.json" &
+sim=$!
+trap 'kill "$sim" 2>/dev/null || true; wait "$sim" 2>/dev/null || true' EXIT
+
+cd "$work"
+echo "Simulated phone on COM7 (it appears in about 4 seconds); press 開始更新 to flash it."
+Q88_DEVICE_MAP="$devices" "$bin/q88-updater"
