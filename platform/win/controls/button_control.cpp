@@ -92,7 +92,15 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       delete s;
       return DefWindowProc(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1;
+    case WM_PRINTCLIENT:
     case WM_PAINT: {
+      // A device context in wParam means "draw into this one" (off-screen copies of the
+      // control); the update region is left as it is then.
+      if (HDC given = reinterpret_cast<HDC>(wparam)) {
+        Paint(hwnd, *s, given);
+        return 0;
+      }
+      if (msg == WM_PRINTCLIENT) return 0;
       PAINTSTRUCT ps;
       if (HDC dc = BeginPaint(hwnd, &ps)) {
         Paint(hwnd, *s, dc);

@@ -137,7 +137,17 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       e->InvalidateAll();
       return 0;
     case WM_ERASEBKGND: return 1;  // painted with the text
+    case WM_PRINTCLIENT:
     case WM_PAINT: {
+      // A device context in wParam means "draw into this one" (off-screen copies of the
+      // control); the update region is left as it is then.
+      if (HDC given = reinterpret_cast<HDC>(wparam)) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        e->Paint(given, client);
+        return 0;
+      }
+      if (msg == WM_PRINTCLIENT) return 0;
       PAINTSTRUCT ps;
       if (HDC dc = BeginPaint(hwnd, &ps)) {
         e->Paint(dc, ps.rcPaint);

@@ -43,7 +43,15 @@ void Paint(HWND hwnd, HDC dc) {
 LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_ERASEBKGND: return 1;
+    case WM_PRINTCLIENT:
     case WM_PAINT: {
+      // A device context in wParam means "draw into this one" (off-screen copies of the
+      // control); the update region is left as it is then.
+      if (HDC given = reinterpret_cast<HDC>(wparam)) {
+        Paint(hwnd, given);
+        return 0;
+      }
+      if (msg == WM_PRINTCLIENT) return 0;
       PAINTSTRUCT ps;
       if (HDC dc = BeginPaint(hwnd, &ps)) {
         Paint(hwnd, dc);
