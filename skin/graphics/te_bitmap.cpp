@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/classes/prop_list.h"
+#include "framework/graphics/canvas.h"
 #include "skin/graphics/te_bitmap_blit.h"
 #include "skin/graphics/te_bitmap_link.h"
 #include "skin/graphics/te_bitmap_rows.h"
@@ -25,6 +27,11 @@ constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
 
 }  // namespace
 
+const fw::TClassInfo& TteBitmap::StaticClass() {
+  static const auto info = fw::MakeClassInfo<TteBitmap>("TteBitmap");
+  return *info;
+}
+
 TteBitmap::TteBitmap() {
   header_.biSize = sizeof(plat::BITMAPINFOHEADER);
   header_.biPlanes = 1;
@@ -42,6 +49,9 @@ TteBitmap* TteBitmap::FromDC(plat::HDC dc) {
 }
 
 void TteBitmap::ReleaseSurface() {
+  // The canvas gives the context its stock objects back before the context goes; it binds
+  // the next context when it is next drawn on.
+  if (canvas_) canvas_->SetHandle(nullptr);
   if (dc_ != nullptr) {
     LiveBitmaps().erase(dc_);
     if (previous_bitmap_ != nullptr) plat::SelectObject(dc_, previous_bitmap_);

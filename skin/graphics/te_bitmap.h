@@ -3,6 +3,10 @@
 // device context, so platform text and shape drawing can paint into it too. Drawing it onto
 // another bitmap or onto a device context copies, stretches or tiles in software, opaque,
 // key-colour transparent or alpha-blended, through the row routines of te_bitmap_rows.h.
+//
+// It is a framework persistent object: Assign takes another TteBitmap, a framework bitmap, a
+// picture or any other graphic; AssignTo fills a framework bitmap, a picture or the clipboard.
+// GetCanvas gives a framework canvas on the bitmap's own device context.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +15,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/classes/persistent.h"
 #include "platform/gdi/gdi.h"
 #include "skin/graphics/te_color.h"
 #include "skin/graphics/te_pixel_view.h"
 #include "skin/graphics/te_rect.h"
+
+namespace fw {
+class TCanvas;
+class TGraphic;
+}  // namespace fw
 
 namespace te {
 
@@ -26,12 +36,11 @@ class TteBitmapError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class TteBitmap {
+class TteBitmap : public fw::TPersistent {
+  Q88_CLASS(TteBitmap, fw::TPersistent)
  public:
   TteBitmap();
-  ~TteBitmap();
-  TteBitmap(const TteBitmap&) = delete;
-  TteBitmap& operator=(const TteBitmap&) = delete;
+  ~TteBitmap() override;
 
   // Reallocates (contents are lost) unless a side is 0 or the size is unchanged; negative sizes
   // count as positive. Throws TteBitmapError and leaves the bitmap empty on failure.
@@ -64,8 +73,20 @@ class TteBitmap {
   // Turns the image upside down (row i trades places with row Height - 1 - i).
   void FlipHorz();
 
-  // Copies size, pixels, name and flags of another bitmap.
+  // Copies size, pixels, name and flags of another bitmap (nothing when it is empty).
   void Assign(const TteBitmap& source);
+  // Also takes a framework bitmap (a 32-bit one with its alpha, any other made opaque), a picture
+  // or any other graphic (rendered through DrawGraphic and made opaque); raises the framework's
+  // EConvertError for anything else.
+  void Assign(const fw::TPersistent* source) override;
+
+  // A canvas on DC(), made on first use and kept across size changes; while the bitmap is empty
+  // it has no context and refuses to draw.
+  fw::TCanvas* GetCanvas();
+
+  // Renders `graphic` scaled into `rect` of this bitmap; pixels the graphic leaves untouched keep
+  // their value.
+  void DrawGraphic(const fw::TGraphic* graphic, const RECT& rect);
 
   // Drawing onto another bitmap.
   void Draw(TteBitmap& target, int x, int y) const;
@@ -83,6 +104,14 @@ class TteBitmap {
   void Draw(plat::HDC target, const RECT& dst_rect, const RECT& src_rect) const;
   void Tile(plat::HDC target, const RECT& dst_rect, const RECT& src_rect) const;
   void TileClip(plat::HDC target, const RECT& dst_rect, const RECT& src_rect, const RECT& clip_rect) const;
+
+  // Drawing onto a framework canvas goes to its device context.
+  void Draw(fw::TCanvas& target, int x, int y) const;
+  void Draw(fw::TCanvas& target, int x, int y, const RECT& src_rect) const;
+  void Draw(fw::TCanvas& target, const RECT& dst_rect) const;
+  void Draw(fw::TCanvas& target, const RECT& dst_rect, const RECT& src_rect) const;
+  void Tile(fw::TCanvas& target, const RECT& dst_rect, const RECT& src_rect) const;
+  void TileClip(fw::TCanvas& target, const RECT& dst_rect, const RECT& src_rect, const RECT& clip_rect) const;
 
   // Lays `src_rect` of `src` behind this bitmap's pixels with its top-left at (x, y).
   void MergeDraw(const TteBitmap& src, int x, int y, const RECT& src_rect);
@@ -105,7 +134,13 @@ class TteBitmap {
   // The live bitmap whose device context is `dc`, or null.
   static TteBitmap* FromDC(plat::HDC dc);
 
+ protected:
+  // Fills a framework bitmap (or a picture's bitmap) with this image drawn by its flags onto a
+  // cleared 32-bit bitmap of the same size; the clipboard is offered such a bitmap.
+  void AssignTo(fw::TPersistent* dest) const override;
+
  private:
+  class TteBitmapCanvas;
   void ReleaseSurface();
   void DrawToDC(plat::HDC target, const RECT& dst_rect, const RECT& src_rect) const;
   void TileToDC(plat::HDC target, const RECT& dst_rect, const RECT& src_rect, const RECT& clip_rect) const;
@@ -118,6 +153,7 @@ class TteBitmap {
   plat::HBITMAP surface_bitmap_ = nullptr;
   plat::HGDIOBJ previous_bitmap_ = nullptr;
   plat::HDC dc_ = nullptr;
+  std::unique_ptr<fw::TCanvas> canvas_;
 };
 
 TteDrawMode DrawModeOf(const TteBitmap& bitmap);

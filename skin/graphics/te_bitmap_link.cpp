@@ -5,6 +5,8 @@
 #include <istream>
 #include <ostream>
 
+#include "framework/classes/prop_list.h"
+#include "framework/graphics/canvas.h"
 #include "skin/graphics/te_bitmap.h"
 #include "skin/graphics/te_stream_string.h"
 
@@ -15,6 +17,19 @@ namespace {
 bool IsMaskedPixel(TteColor c) { return c != teNone && (c == teTransparent || AlphaOf(c) < 255); }
 
 }  // namespace
+
+const fw::TClassInfo& TteBitmapLink::StaticClass() {
+  using L = TteBitmapLink;
+  static const auto info = fw::MakeClassInfo<L>("TteBitmapLink", [](auto& p) {
+    p.String("Name", [](const L& l) -> const std::string& { return l.Name; },
+             [](L& l, const std::string& v) { l.Name = v; });
+    p.Integer("Left", [](const L& l) { return l.Left; }, [](L& l, int v) { l.Left = v; }).Default(0);
+    p.Integer("Top", [](const L& l) { return l.Top; }, [](L& l, int v) { l.Top = v; }).Default(0);
+    p.Integer("Right", [](const L& l) { return l.Right; }, [](L& l, int v) { l.Right = v; }).Default(0);
+    p.Integer("Bottom", [](const L& l) { return l.Bottom; }, [](L& l, int v) { l.Bottom = v; }).Default(0);
+  });
+  return *info;
+}
 
 void TteBitmapLink::SetRect(const RECT& r) {
   Left = r.left;
@@ -34,6 +49,14 @@ void TteBitmapLink::Assign(const TteBitmapLink& source) {
   MaskedBorder = source.MaskedBorder;
   MaskedAngles = source.MaskedAngles;
   Masked = source.Masked;
+}
+
+void TteBitmapLink::Assign(const fw::TPersistent* source) {
+  if (const auto* other = fw::As<TteBitmapLink>(source)) {
+    Assign(*other);
+    return;
+  }
+  inherited::Assign(source);
 }
 
 void TteBitmapLink::CheckingMasked() { CheckingMasked(RECT{}); }
@@ -102,6 +125,11 @@ void TteBitmapLink::Draw(TteBitmap& target, int x, int y) const {
 }
 
 void TteBitmapLink::Draw(plat::HDC target, int x, int y) const {
+  if (Bitmap == nullptr || Bitmap->Empty() || IsRectEmpty(Rect())) return;
+  Bitmap->Draw(target, x, y, Rect());
+}
+
+void TteBitmapLink::Draw(fw::TCanvas& target, int x, int y) const {
   if (Bitmap == nullptr || Bitmap->Empty() || IsRectEmpty(Rect())) return;
   Bitmap->Draw(target, x, y, Rect());
 }

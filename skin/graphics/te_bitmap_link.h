@@ -1,18 +1,25 @@
 // TteBitmapLink: a named rectangle of a TteBitmap (one piece of a skin image), with flags telling
-// where its see-through pixels lie.
+// where its see-through pixels lie. Name and the rectangle are published properties, so a link
+// streams with the framework's component streaming too.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 
+#include "framework/classes/persistent.h"
 #include "platform/gdi/gdi.h"
 #include "skin/graphics/te_rect.h"
+
+namespace fw {
+class TCanvas;
+}  // namespace fw
 
 namespace te {
 
 class TteBitmap;
 
-class TteBitmapLink {
+class TteBitmapLink : public fw::TPersistent {
+  Q88_CLASS(TteBitmapLink, fw::TPersistent)
  public:
   TteBitmap* Bitmap = nullptr;  // not owned
   int Left = 0;
@@ -28,6 +35,8 @@ class TteBitmapLink {
   void SetRect(const RECT& r);
   bool Assigned() const;
   void Assign(const TteBitmapLink& source);
+  // Another link is copied as above; anything else raises the framework's EConvertError.
+  void Assign(const fw::TPersistent* source) override;
 
   // Sets the three flags from the masked pixels (key colour, or alpha below 255) of the
   // rectangle; `margins` are the border widths of a nine-part image (left, top, right, bottom).
@@ -36,6 +45,7 @@ class TteBitmapLink {
 
   void Draw(TteBitmap& target, int x, int y) const;
   void Draw(plat::HDC target, int x, int y) const;
+  void Draw(fw::TCanvas& target, int x, int y) const;
 
   // Name as a stream string, then Left, Top, Right, Bottom as int32; the bitmap is re-attached by
   // the owner after loading.

@@ -1,10 +1,12 @@
 // Processor and display probes and the keyboard repeat intervals.
 #pragma once
 
+#include "framework/graphics/graphics_types.h"
+
 namespace te {
 
 // The framework's pixel formats, by bits per pixel.
-enum class TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+using fw::TPixelFormat;
 
 // The processor has the MMX vector unit (family above 4 and feature bit 23). Every x86-64
 // processor does; the row routines use its SSE2/AVX2 successors.

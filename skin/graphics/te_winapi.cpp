@@ -37,6 +37,7 @@ bool g_use_themes = false;
 }  // namespace
 
 TteTransparentBltProc TransparentBltFunc = &plat::TransparentBlt;
+TteGetScrollBarInfoProc GetScrollBarInfoFunc = &plat::GetScrollBarInfo;
 
 HTHEME (*OpenThemeData)(plat::HWND, const plat::WCHAR*) = nullptr;
 plat::LONG (*CloseThemeData)(HTHEME) = nullptr;
@@ -65,6 +66,15 @@ RECT GetRectOfPrimaryMonitor(bool work_area) {
 RECT GetRectOfMonitorContainingRect(const RECT&, bool work_area) { return GetRectOfPrimaryMonitor(work_area); }
 RECT GetRectOfMonitorContainingPoint(const POINT&, bool work_area) { return GetRectOfPrimaryMonitor(work_area); }
 RECT GetRectOfMonitorContainingWindow(plat::HWND, bool work_area) { return GetRectOfPrimaryMonitor(work_area); }
+
+bool MyGetScrollBarInfo(plat::HWND window, plat::LONG bar, plat::SCROLLBARINFO* info) {
+  if (info == nullptr) return false;
+  if (GetScrollBarInfoFunc != nullptr && GetScrollBarInfoFunc(window, bar, info)) return true;
+  // A failed query may leave the record half written; callers then see a bar that is not there.
+  *info = plat::SCROLLBARINFO{};
+  info->rgstate[0] = plat::STATE_SYSTEM_INVISIBLE;
+  return false;
+}
 
 bool UseThemesSlow() {
   std::lock_guard<std::mutex> lock(g_theme_lock);

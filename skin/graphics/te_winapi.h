@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/gdi/gdi.h"
+#include "platform/win/controls/scroll_bar.h"
 #include "skin/graphics/te_rect.h"
 
 namespace te {
@@ -26,6 +27,15 @@ RECT GetRectOfPrimaryMonitor(bool work_area);
 RECT GetRectOfMonitorContainingRect(const RECT& r, bool work_area);
 RECT GetRectOfMonitorContainingPoint(const POINT& p, bool work_area);
 RECT GetRectOfMonitorContainingWindow(plat::HWND window, bool work_area);
+
+// The scroll-bar information entry point; null where the platform lacks it.
+using TteGetScrollBarInfoProc = plat::BOOL (*)(plat::HWND window, plat::LONG object, plat::SCROLLBARINFO* info);
+extern TteGetScrollBarInfoProc GetScrollBarInfoFunc;
+
+// The platform's information on the window's scroll bar `bar` (OBJID_VSCROLL or OBJID_HSCROLL).
+// Without the entry point, or when the platform cannot answer, the bar is reported invisible
+// (rgstate[0] = STATE_SYSTEM_INVISIBLE, everything else zero) and the answer is false.
+bool MyGetScrollBarInfo(plat::HWND window, plat::LONG bar, plat::SCROLLBARINFO* info);
 
 // Visual styles: re-reads whether they are active for this program (never, here).
 bool UseThemesSlow();

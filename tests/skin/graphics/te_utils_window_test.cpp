@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win/controls/scroll_bar.h"
 #include "platform/win/win.h"
+#include "skin/graphics/te_winapi.h"
 
 namespace te {
 namespace {
@@ -55,6 +57,36 @@ TEST_F(WindowFixture, Names) {
   plat::SetWindowText(second, long_text.c_str());
   EXPECT_EQ(GetWndText(second), std::string(1000, 'x'));
   EXPECT_EQ(GetWndClassName(nullptr), "");
+}
+
+TEST_F(WindowFixture, ScrollBarInfoAndItsFallback) {
+  plat::HWND scrolled = plat::CreateWindowEx(0, "TeUtilsProbe", "", plat::WS_POPUP | plat::WS_VSCROLL, 10, 20, 100,
+                                             80, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(scrolled, nullptr);
+  plat::SCROLLBARINFO info;
+  ASSERT_TRUE(MyGetScrollBarInfo(scrolled, plat::OBJID_VSCROLL, &info));
+  EXPECT_EQ(info.rgstate[0] & plat::STATE_SYSTEM_INVISIBLE, 0u);
+  EXPECT_GT(info.rcScrollBar.bottom - info.rcScrollBar.top, 0);
+  EXPECT_EQ(info.rcScrollBar.right, 110);  // screen coordinates, at the window's right edge
+
+  // The platform cannot answer (no such window, no such bar) or lacks the entry point: the bar
+  // reads as not there, whatever the record held.
+  plat::SCROLLBARINFO stale;
+  stale.rcScrollBar = RECT{1, 2, 3, 4};
+  stale.rgstate[3] = 7;
+  EXPECT_FALSE(MyGetScrollBarInfo(nullptr, plat::OBJID_VSCROLL, &stale));
+  EXPECT_EQ(stale.rgstate[0], 0x8000u);
+  EXPECT_EQ(stale.rgstate[3], 0u);
+  EXPECT_EQ(stale.rcScrollBar.right, 0);
+  EXPECT_FALSE(MyGetScrollBarInfo(scrolled, plat::OBJID_CLIENT, &info));
+  EXPECT_EQ(info.rgstate[0], 0x8000u);
+  const TteGetScrollBarInfoProc saved = GetScrollBarInfoFunc;
+  GetScrollBarInfoFunc = nullptr;
+  EXPECT_FALSE(MyGetScrollBarInfo(scrolled, plat::OBJID_VSCROLL, &info));
+  EXPECT_EQ(info.rgstate[0], 0x8000u);
+  GetScrollBarInfoFunc = saved;
+  EXPECT_FALSE(MyGetScrollBarInfo(scrolled, plat::OBJID_VSCROLL, nullptr));
+  plat::DestroyWindow(scrolled);
 }
 
 }  // namespace
