@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/utf.h"
+
 namespace fw {
 
 bool SameText(std::string_view a, std::string_view b);
@@ -12,13 +14,10 @@ std::string_view Trim(std::string_view text);
 // A letter or underscore, then letters, digits and underscores (ASCII only).
 bool IsValidIdent(std::string_view text);
 bool IsAscii(std::string_view text);
-// True when `text` is well-formed UTF-8.
-bool IsValidUtf8(std::string_view text);
-// Length in bytes of the well-formed UTF-8 sequence at `pos`, or 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos);
-// Malformed bytes become U+FFFD.
-std::u16string Utf8ToUtf16(std::string_view text);
-// Unpaired surrogates become U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view text);
+// UTF-8 and UTF-16 conversion is the platform's.
+using plat::IsValidUtf8;
+using plat::Utf16ToUtf8;
+using plat::Utf8SequenceLength;
+using plat::Utf8ToUtf16;
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/types.h"
+#include "platform/core/utf.h"
 
 namespace plat {
 
@@ -26,9 +27,5 @@ int MultiByteToWideChar(UINT code_page, DWORD flags, const char* text, int lengt
 int WideCharToMultiByte(UINT code_page, DWORD flags, const WCHAR* wide, int length, char* text, int count,
                         const char* default_char, BOOL* used_default);
 
-// Invalid sequences become U+FFFD.
-std::u16string Utf8ToUtf16(std::string_view text);
-// Unpaired surrogates become U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view text);
 
 }  // namespace plat

@@ -4,7 +4,7 @@
 #include "platform/win/input.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/paint.h"
-#include "platform/win/utf.h"
+#include "platform/core/utf.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 
@@ -230,7 +230,7 @@ BOOL TranslateMessage(const MSG* msg) {
                                                                                         : FallbackText(msg->wParam);
   if (text.empty()) return TRUE;
   const UINT char_msg = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-  std::u16string units = win::Utf8ToUtf16(text);
+  std::u16string units = plat::Utf8ToUtf16(text);
   // The characters come next, before anything else posted.
   for (auto it = units.rbegin(); it != units.rend(); ++it) {
     MSG m = *msg;

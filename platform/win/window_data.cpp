@@ -4,7 +4,7 @@
 
 #include "platform/win/input.h"
 #include "platform/win/message_loop.h"
-#include "platform/win/utf.h"
+#include "platform/core/utf.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 
@@ -145,13 +145,13 @@ std::string GetWindowTextString(HWND hwnd) {
 }
 
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) {
-  std::string utf8 = text ? win::Utf16ToUtf8(text) : std::string();
+  std::string utf8 = text ? plat::Utf16ToUtf8(text) : std::string();
   return SetWindowText(hwnd, utf8.c_str());
 }
 
 int GetWindowTextW(HWND hwnd, LPWSTR buffer, int max_count) {
   if (!buffer || max_count <= 0) return 0;
-  std::u16string text = win::Utf8ToUtf16(GetWindowTextString(hwnd));
+  std::u16string text = plat::Utf8ToUtf16(GetWindowTextString(hwnd));
   int n = std::min<int>(static_cast<int>(text.size()), max_count - 1);
   // Never end on the first half of a surrogate pair.
   if (n > 0 && n < static_cast<int>(text.size()) && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
@@ -161,7 +161,7 @@ int GetWindowTextW(HWND hwnd, LPWSTR buffer, int max_count) {
 }
 
 int GetWindowTextLengthW(HWND hwnd) {
-  return static_cast<int>(win::Utf8ToUtf16(GetWindowTextString(hwnd)).size());
+  return static_cast<int>(plat::Utf8ToUtf16(GetWindowTextString(hwnd)).size());
 }
 
 BOOL SetProp(HWND hwnd, LPCSTR name, HANDLE data) {

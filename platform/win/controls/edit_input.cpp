@@ -5,7 +5,7 @@
 #include "platform/win/controls/edit_state.h"
 #include "platform/win/controls/scroll_bar.h"
 #include "platform/win/controls/utf8_cursor.h"
-#include "platform/win/utf.h"
+#include "platform/core/utf.h"
 #include "platform/win/win.h"
 
 namespace plat::controls {
@@ -149,7 +149,7 @@ void EditChar(EditState& e, char16_t unit) {
     if (e.MultiLine()) e.ReplaceSelection("\r\n", true);
   } else if (unit == u'\t' || unit >= 0x20) {
     if (unit == u'\t' && !e.MultiLine()) return;
-    e.ReplaceSelection(win::Utf16ToUtf8(units), true);
+    e.ReplaceSelection(plat::Utf16ToUtf8(units), true);
   }
 }
 

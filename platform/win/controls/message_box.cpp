@@ -10,7 +10,7 @@
 #include "platform/win/controls/message_box_window.h"
 #include "platform/win/controls/menu_model.h"
 #include "platform/win/controls/standard_controls.h"
-#include "platform/win/utf.h"
+#include "platform/core/utf.h"
 #include "platform/win/win.h"
 
 namespace plat::controls {
@@ -285,8 +285,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 }
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
-  const std::string t = text ? win::Utf16ToUtf8(text) : std::string();
-  const std::string c = caption ? win::Utf16ToUtf8(caption) : std::string("Error");
+  const std::string t = text ? plat::Utf16ToUtf8(text) : std::string();
+  const std::string c = caption ? plat::Utf16ToUtf8(caption) : std::string("Error");
   return controls::RunMessageBox(owner, t, c, type);
 }
 
