@@ -3,8 +3,10 @@
 #
 # With the updater built: makes a work folder with a generated firmware image, starts the simulated
 # phone (its port appears a few seconds after start, and it is throttled so that the transfer takes
-# about ten seconds), and starts the updater in that folder. Until the updater exists, it starts
-# the demo window instead.
+# about ten seconds), and starts the updater in that folder. Without a display that answers, the
+# updater runs headless, starts the update by itself and writes a picture of its window with the
+# final message box to work-run/updater.png. Until the updater exists, it starts the demo window
+# instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -33,5 +35,10 @@ sim=$!
 trap 'kill "$sim" 2>/dev/null || true; wait "$sim" 2>/dev/null || true' EXIT
 
 cd "$work"
-echo "Simulated phone on COM7 (it appears in about 4 seconds); press 開始更新 to flash it."
-Q88_DEVICE_MAP="$devices" "$bin/q88-updater"
+if [ "${Q88_DISPLAY:-}" != headless ] && [ -n "${DISPLAY:-}" ] && { ! command -v xdpyinfo >/dev/null || xdpyinfo >/dev/null 2>&1; }; then
+  echo "Simulated phone on COM7 (it appears in about 4 seconds); press 開始更新 to flash it."
+  Q88_DEVICE_MAP="$devices" "$bin/q88-updater"
+else
+  echo "No display: flashing the simulated phone headless; the window is written to $work/updater.png."
+  Q88_DISPLAY=headless Q88_DEVICE_MAP="$devices" "$bin/q88-updater" --auto-start --png "$work/updater.png"
+fi
