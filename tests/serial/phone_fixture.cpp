@@ -22,11 +22,17 @@ DeviceMap::~DeviceMap() {
   std::filesystem::remove_all(path_);
 }
 
-SimulatedPhone::SimulatedPhone(const DeviceMap& map, unsigned com, bromsim::SimOptions options, bool plugged_in)
+SimulatedPhone::SimulatedPhone(const DeviceMap& map, unsigned com, bromsim::SimOptions options, bool plugged_in,
+                               PhoneStart start)
     : map_(map.path()), com_(com) {
   options.stall_ms = std::min(options.stall_ms, 2500u);
   simulator_ = std::make_unique<bromsim::BromSimulator>(line_.ReleaseMaster(), std::move(options));
   if (plugged_in) PlugIn();
+  if (start == PhoneStart::kNow) Start();
+}
+
+void SimulatedPhone::Start() {
+  if (thread_.joinable() || stop_) return;
   thread_ = std::thread([this] {
     end_ = simulator_->Run(stop_);
     finished_ = true;

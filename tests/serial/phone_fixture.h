@@ -28,10 +28,17 @@ class DeviceMap {
   std::string path_;
 };
 
+// When the phone begins to answer. A test that forks must start the phone's thread only after the
+// fork: a child forked while another thread holds an allocator lock can hang on its first malloc.
+enum class PhoneStart { kNow, kOnRequest };
+
 class SimulatedPhone {
  public:
-  SimulatedPhone(const DeviceMap& map, unsigned com, bromsim::SimOptions options = {}, bool plugged_in = true);
+  SimulatedPhone(const DeviceMap& map, unsigned com, bromsim::SimOptions options = {}, bool plugged_in = true,
+                 PhoneStart start = PhoneStart::kNow);
   ~SimulatedPhone();
+  // Starts serving in a thread (once; made with PhoneStart::kOnRequest).
+  void Start();
   void PlugIn();
   // Stops the simulator (if it still runs) and returns how it ended.
   bromsim::SimEnd Stop();

@@ -199,12 +199,12 @@ TEST_F(UpdaterTest, UnreadablePortListEndsTheRunWithTheStartButtonDisabled) {
 
 TEST_F(UpdaterTest, RefusedEditionEndsTheProgramBeforeAnythingIsErased) {
   WriteImage(PassingImage());
-  SimulatedPhone phone(map_, kCom, Phone({}, "Q88-TAVU-TW-D103"));
+  SimulatedPhone phone(map_, kCom, Phone({}, "Q88-TAVU-TW-D103"), true, PhoneStart::kOnRequest);
   const int code = RunInChild([this] {
     TForm1* form = Launch();
     WriteImage(RandomBytes(kRunImageSize, 6));
     Click(form->Button_Download());
-  });
+  }, &phone);
   EXPECT_EQ(code, 0);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "偵測到手機國別版本錯誤,請檢查手機是否為台灣版 !!!");
@@ -215,12 +215,12 @@ TEST_F(UpdaterTest, RefusedEditionEndsTheProgramBeforeAnythingIsErased) {
 
 TEST_F(UpdaterTest, FailedEditionReadInTheFirstRunIsRefused) {
   WriteImage(PassingImage());
-  SimulatedPhone phone(map_, kCom, Phone({{bromsim::FaultKind::kVersionFail, 0}}));
+  SimulatedPhone phone(map_, kCom, Phone({{bromsim::FaultKind::kVersionFail, 0}}), true, PhoneStart::kOnRequest);
   const int code = RunInChild([this] {
     TForm1* form = Launch();
     WriteImage(RandomBytes(kRunImageSize, 9));
     Click(form->Button_Download());
-  });
+  }, &phone);
   EXPECT_EQ(code, 0);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "偵測到手機國別版本錯誤,請檢查手機是否為台灣版 !!!");
@@ -247,13 +247,13 @@ TEST_F(UpdaterTest, LongEditionIsCutToItsBufferAndAccepted) {
 
 TEST_F(UpdaterTest, ExitButtonDuringThePortSearchEndsTheProgramAtOnce) {
   WriteImage(PassingImage());
-  SimulatedPhone phone(map_, kCom, Phone(), /*plugged_in=*/false);
+  SimulatedPhone phone(map_, kCom, Phone(), /*plugged_in=*/false, PhoneStart::kOnRequest);
   const auto start = std::chrono::steady_clock::now();
   const int code = RunInChild([this] {
     TForm1* form = Launch();
     ClickLater(form->Button_Exit_System(), 300);
     Click(form->Button_Download());
-  });
+  }, &phone);
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(boxes_.empty());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));

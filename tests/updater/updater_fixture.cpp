@@ -153,13 +153,20 @@ void UpdaterTest::ClickLater(fw::TControl* control, unsigned delay_ms) {
   });
 }
 
-int UpdaterTest::RunInChild(const std::function<void()>& body) {
+int UpdaterTest::RunInChild(const std::function<void()>& body, SimulatedPhone* phone) {
+  const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                     std::filesystem::directory_iterator());
+  if (threads != 1) {
+    ADD_FAILURE() << "forking with " << threads << " threads running";
+    return -1;
+  }
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     body();
     _exit(99);
   }
+  if (phone != nullptr) phone->Start();
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child) return -1;
   boxes_.clear();

@@ -50,8 +50,10 @@ class UpdaterTest : public ::testing::Test {
   void ClickLater(fw::TControl* control, unsigned delay_ms);
 
   // Runs `body` in a forked child and answers its exit code (-1 when it did not exit normally);
-  // a body that returns exits with 99. The boxes the child saw are read back into boxes_.
-  int RunInChild(const std::function<void()>& body);
+  // a body that returns exits with 99. The boxes the child saw are read back into boxes_. The
+  // process must have no other thread when it forks, so a phone the child talks to is made with
+  // PhoneStart::kOnRequest and passed here: it starts serving after the fork.
+  int RunInChild(const std::function<void()>& body, SimulatedPhone* phone = nullptr);
 
   DeviceMap map_;
   std::string work_;
