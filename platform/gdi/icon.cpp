@@ -212,4 +212,18 @@ BOOL GetIconInfo(HICON icon, ICONINFO* info) {
   return info->hbmColor && info->hbmMask;
 }
 
+BOOL GetIconArgb(HICON icon, int* width, int* height, std::vector<std::uint32_t>* pixels) {
+  auto data = LookupIcon(icon);
+  if (!data || !width || !height || !pixels) return FALSE;
+  *width = data->width;
+  *height = data->height;
+  pixels->resize(data->color.size());
+  for (std::size_t i = 0; i < data->color.size(); ++i) {
+    const std::uint32_t rgb = data->color[i] & 0x00FFFFFF;
+    const bool through = i < data->mask.size() && data->mask[i] != 0;
+    (*pixels)[i] = data->has_alpha ? data->color[i] : through ? 0 : 0xFF000000 | rgb;
+  }
+  return TRUE;
+}
+
 }  // namespace plat

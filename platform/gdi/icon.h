@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/types.h"
 
@@ -50,5 +51,8 @@ HANDLE CopyImage(HANDLE image, UINT type, int width, int height, UINT flags);
 BOOL DestroyIcon(HICON icon);
 // Gives new bitmaps that the caller must delete.
 BOOL GetIconInfo(HICON icon, ICONINFO* info);
+// The icon as top-down 0xAARRGGBB pixels with straight alpha, as a desktop wants it for a window's
+// icon; an icon without alpha takes its opacity from the mask.
+BOOL GetIconArgb(HICON icon, int* width, int* height, std::vector<std::uint32_t>* pixels);
 
 }  // namespace plat

@@ -271,6 +271,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       HICON& slot = wparam == ICON_BIG ? w->icon_big : w->icon_small;
       HICON old = slot;
       slot = reinterpret_cast<HICON>(lparam);
+      sys.SyncNativeIcon(*w);
       RepaintFrameNow(hwnd);
       return reinterpret_cast<LRESULT>(old);
     }

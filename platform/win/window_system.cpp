@@ -139,6 +139,17 @@ void WindowSystem::CreateNative(HWND hwnd) {
   w->native = Display().CreateNativeWindow(p);
   ResizeBacking(*w, false);
   SyncNativeShape(*w);
+  SyncNativeIcon(*w);
+}
+
+void WindowSystem::SyncNativeIcon(Window& w) {
+  if (!w.native) return;
+  HICON icon = w.icon_big ? w.icon_big : w.icon_small ? w.icon_small : w.cls->icon ? w.cls->icon : w.cls->icon_small;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  if (icon == nullptr || !GetIconArgb(icon, &width, &height, &pixels)) pixels.clear();
+  Display().SetNativeIcon(w.native, width, height, pixels);
 }
 
 void WindowSystem::DestroyNative(Window& w) {

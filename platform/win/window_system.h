@@ -107,6 +107,8 @@ class WindowSystem : public display::InputSink {
   void DestroyNative(Window& w);
   void SyncNativeGeometry(Window& w);
   void SyncNativeShape(Window& w);
+  // Gives the desktop the window's big icon (else its small one, else its class's).
+  void SyncNativeIcon(Window& w);
   void SyncNativeStacking();
   void ResizeBacking(Window& w, bool copy_bits);
   HWND FromNative(display::NativeWindow native) const;

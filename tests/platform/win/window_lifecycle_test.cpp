@@ -231,6 +231,26 @@ TEST_F(Lifecycle, NativeWindowFollowsTheTopLevelWindow) {
   EXPECT_EQ(display_->Find(id)->params.rect, (RECT{30, 40, 230, 140}));
   ShowWindow(w, SW_HIDE);
   EXPECT_FALSE(display_->Find(id)->visible);
+  // The desktop gets the big icon as straight ARGB; a masked icon without alpha is opaque where
+  // its mask does not let the background through.
+  const std::uint32_t argb[4] = {0x80FF0000, 0xFF00FF00, 0x00000000, 0xFF0000FF};
+  HICON big = CreateIconFromArgb(2, 2, argb);
+  SendMessage(w, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  EXPECT_EQ(display_->Find(id)->icon, std::vector<std::uint32_t>(argb, argb + 4));
+  const std::uint32_t rgb[4] = {0x00123456, 0, 0, 0x00ABCDEF};
+  const std::uint32_t through[4] = {0, 0x00FFFFFF, 0x00FFFFFF, 0};
+  ICONINFO info;
+  info.hbmColor = CreateBitmap(2, 2, 1, 32, rgb);
+  info.hbmMask = CreateBitmap(2, 2, 1, 32, through);
+  HICON masked = CreateIconIndirect(&info);
+  SendMessage(w, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(masked));
+  EXPECT_EQ(display_->Find(id)->icon, (std::vector<std::uint32_t>{0xFF123456, 0, 0, 0xFFABCDEF}));
+  SendMessage(w, WM_SETICON, ICON_BIG, 0);
+  EXPECT_TRUE(display_->Find(id)->icon.empty());
+  DestroyIcon(big);
+  DestroyIcon(masked);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
   // Children have no native window of their own.
   CreateChild(w, {0, 0, 10, 10});
   EXPECT_EQ(display_->Stacking().size(), 1u);
