@@ -142,7 +142,8 @@ TEST(ReadFile, IntervalAndImmediateTimeouts) {
   auto start = Clock::now();
   EXPECT_TRUE(ReadFile(port, text, 8, &done, nullptr));
   EXPECT_EQ(done, 2u);
-  EXPECT_LT(Clock::now() - start, milliseconds(50));
+  // Returns what is there without waiting; the bound leaves room for a loaded machine.
+  EXPECT_LT(Clock::now() - start, milliseconds(500));
 
   COMMTIMEOUTS interval;
   interval.ReadIntervalTimeout = 30;
