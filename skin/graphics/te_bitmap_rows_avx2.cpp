@@ -56,9 +56,10 @@ __attribute__((target("avx2"))) void LineTransparent(const TteColor* src, TteCol
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
     const __m256i is_key = _mm256_cmpeq_epi32(_mm256_and_si256(s, key_mask), key);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_blendv_epi8(_mm256_or_si256(s, opaque), d, is_key));
+    // A masked store writes only the other pixels, so the destination never has to be read.
+    const __m256i keep = _mm256_xor_si256(is_key, _mm256_set1_epi32(-1));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), keep, _mm256_or_si256(s, opaque));
   }
   if (i < count) Sse2RowRoutines()->line_transparent(src + i, dst + i, count - i);
 }

@@ -94,6 +94,17 @@ bool HueRowsVectorised() { return __builtin_cpu_supports("avx2"); }
 
 TE_AVX2 static void ShiftRow(TteColor* pixels, int count, int delta) {
   int i = 0;
+  // Each group of eight is one long chain of dependent steps; two independent chains side by side
+  // keep the vector units busy. The file is compiled with instruction scheduling so that the
+  // compiler interleaves them (see CMakeLists.txt).
+  for (; i + 16 <= count; i += 16) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i + 8));
+    const __m256i first_out = ShiftHue8(first, delta);
+    const __m256i second_out = ShiftHue8(second, delta);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), first_out);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i + 8), second_out);
+  }
   for (; i + 8 <= count; i += 8) {
     const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), ShiftHue8(p, delta));
