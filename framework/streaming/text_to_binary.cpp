@@ -232,12 +232,8 @@ class TextToBinary {
       Expect(']');
       flags |= ffChildPos;
     }
-    if (flags != 0) {
-      out_.WriteRawByte(static_cast<std::uint8_t>(0xF0 | flags));
-      if (flags & ffChildPos) out_.WriteInteger(position);
-    }
-    WriteName(class_name);
-    WriteName(object_name);
+    if (class_name.size() > 255 || object_name.size() > 255) Error("name too long");
+    out_.WriteObjectStart(flags, position, class_name, object_name);
     while (!IsKeyword("end") && !IsObjectStart()) {
       if (token_.kind == TokenKind::kEnd) Error("'end' expected");
       ConvertProperty();

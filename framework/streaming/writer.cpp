@@ -57,6 +57,16 @@ void TWriter::WriteShortString(std::string_view text) {
   WriteBytes(text.data(), text.size());
 }
 
+void TWriter::WriteObjectStart(unsigned flags, std::int64_t child_position, std::string_view class_name,
+                               std::string_view name) {
+  if (flags != 0 || class_name.size() >= 0xF0) {
+    WriteRawByte(static_cast<std::uint8_t>(0xF0 | (flags & 0x0F)));
+    if (flags & ffChildPos) WriteInteger(child_position);
+  }
+  WriteShortString(class_name);
+  WriteShortString(name);
+}
+
 void TWriter::WriteInteger(std::int64_t value) {
   if (value >= INT8_MIN && value <= INT8_MAX) {
     WriteValue(vaInt8);
@@ -184,8 +194,7 @@ void TWriter::WriteComponent(TComponent& component) {
   if (root_ == nullptr) root_ = &component;
   component.IncludeState(csWriting);
   try {
-    WriteShortString(component.ClassName());
-    WriteShortString(component.Name());
+    WriteObjectStart(0, 0, component.ClassName(), component.Name());
     WriteProperties(component);
     WriteListEnd();
     component.GetChildren([this](TComponent* child) { WriteComponent(*child); }, root_);

@@ -53,6 +53,11 @@ class TWriter : public TFiler {
   void WritePropName(std::string_view name) { WriteShortString(name); }
   // One length byte and the text (class and object names, set members).
   void WriteShortString(std::string_view text);
+  // The start of an object: the prefix byte with `flags` (and the child position when flagged),
+  // then the class and object names. A class name of 240 characters or more gets an empty
+  // prefix byte in front, because its length byte alone would be taken for one.
+  void WriteObjectStart(unsigned flags, std::int64_t child_position, std::string_view class_name,
+                        std::string_view name);
   void WriteRawByte(std::uint8_t byte) { out_.push_back(byte); }
   void WriteSignature() { out_.insert(out_.end(), kStreamSignature, kStreamSignature + 4); }
 

@@ -134,6 +134,20 @@ TEST(TextForm, PrefixesAndHeaders) {
   EXPECT_EQ(binary[15], 0xF0 | ffInherited | ffChildPos);
 }
 
+// A class name's length byte of 240 or more would read as a prefix byte; an empty prefix in
+// front keeps such a name readable both ways.
+TEST(TextForm, ClassNamesOf240CharactersAndMoreGetAnEmptyPrefix) {
+  for (std::size_t length : {239u, 240u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string class_name = "T" + std::string(length - 1, 'x');
+    const std::string text = "object " + class_name + "\r\n  object " + class_name + "\r\n  end\r\nend\r\n";
+    Bytes binary = ObjectTextToBinary(text);
+    EXPECT_EQ(ObjectBinaryToText(binary), text);
+    EXPECT_EQ(binary[4], length >= 240 ? 0xF0 : length);
+  }
+  EXPECT_THROW(ObjectTextToBinary("object T" + std::string(255, 'x') + "\r\nend\r\n"), EParserError);
+}
+
 TEST(TextForm, MalformedTextNamesTheLine) {
   struct Case {
     std::string text;
