@@ -2,15 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace te {
 
 namespace {
 
-std::uint8_t ClampByte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+// Sums of a channel and a caller's shift are formed in 64 bits, so no int shift can overflow them.
+std::uint8_t ClampByte(std::int64_t v) { return static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255)); }
 
 TteColor Pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   return (TteColor{a} << 24) | (TteColor{r} << 16) | (TteColor{g} << 8) | TteColor{b};
+}
+
+// Colour channels shifted and clamped to a byte; the alpha byte keeps only its low byte.
+TteColor ShiftChannels(TteColor color, std::int64_t dr, std::int64_t dg, std::int64_t db, std::int64_t da) {
+  return Pack(ClampByte(RedOf(color) + dr), ClampByte(GreenOf(color) + dg), ClampByte(BlueOf(color) + db),
+              static_cast<std::uint8_t>(AlphaOf(color) + da));
 }
 
 // Round to nearest, ties to even (the default floating-point rounding mode).
@@ -34,7 +42,7 @@ std::uint8_t HueChannel(float m1, float m2, float h) {
 }
 
 // Shifts a 0..255 value with one wrap correction each way, by 255.
-int Wrap255(int v) {
+std::int64_t Wrap255(std::int64_t v) {
   if (v > 255) v -= 255;
   if (v < 0) v += 255;
   return v;
@@ -115,31 +123,31 @@ TteColor SetHue(TteColor color, int hue) {
 TteColor ChangeHue(TteColor color, int delta) {
   float h, s, l;
   RGBtoHSL(color, h, s, l);
-  const int shifted = Wrap255(RoundEven(h * 255.0f) + delta);
+  const std::int64_t shifted = Wrap255(std::int64_t{RoundEven(h * 255.0f)} + delta);
   return HSLtoRGB(static_cast<float>(shifted) / 255.0f, s, l);
 }
 
 TteColor ChangeSat(TteColor color, int delta) {
   float h, s, l;
   RGBtoHSL(color, h, s, l);
-  const int shifted = Wrap255(RoundEven(s * 255.0f) + delta);
+  const std::int64_t shifted = Wrap255(std::int64_t{RoundEven(s * 255.0f)} + delta);
   return HSLtoRGB(h, static_cast<float>(shifted) / 255.0f, l);
 }
 
-TteColor ChangeBrightness(TteColor color, int delta) {
-  return Pack(ClampByte(RedOf(color) + delta), ClampByte(GreenOf(color) + delta), ClampByte(BlueOf(color) + delta), 0xFF);
-}
+TteColor ChangeBrightness(TteColor color, int delta) { return ShiftChannels(color | 0xFF000000u, delta, delta, delta, 0); }
 
-TteColor ChangeColor(TteColor color, int dr, int dg, int db, int da) {
-  return Pack(ClampByte(RedOf(color) + dr), ClampByte(GreenOf(color) + dg), ClampByte(BlueOf(color) + db),
-              static_cast<std::uint8_t>(AlphaOf(color) + da));
-}
+TteColor ChangeColor(TteColor color, int dr, int dg, int db, int da) { return ShiftChannels(color, dr, dg, db, da); }
 
 TteColor ChangeColor(TteColor color, int delta) { return ChangeColor(color, delta, delta, delta, 0); }
 TteColor RaisedColor(TteColor color, int dr, int dg, int db, int da) { return ChangeColor(color, dr, dg, db, da); }
 TteColor RaisedColor(TteColor color, int delta) { return ChangeColor(color, delta); }
-TteColor SunkenColor(TteColor color, int dr, int dg, int db, int da) { return ChangeColor(color, -dr, -dg, -db, -da); }
-TteColor SunkenColor(TteColor color, int delta) { return ChangeColor(color, -delta, -delta, -delta, 0); }
+// Negated in 64 bits: the negative of the smallest int does not fit an int.
+TteColor SunkenColor(TteColor color, int dr, int dg, int db, int da) {
+  return ShiftChannels(color, -std::int64_t{dr}, -std::int64_t{dg}, -std::int64_t{db}, -std::int64_t{da});
+}
+TteColor SunkenColor(TteColor color, int delta) {
+  return ShiftChannels(color, -std::int64_t{delta}, -std::int64_t{delta}, -std::int64_t{delta}, 0);
+}
 
 TColor StdChangeColor(TColor color, int dr, int dg, int db, int /*da*/) {
   return ToRGB(ChangeColor(FromRGB(ResolveColor(color)), dr, dg, db, 0));

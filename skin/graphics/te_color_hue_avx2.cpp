@@ -115,7 +115,8 @@ TE_AVX2 static void ShiftRow(TteColor* pixels, int count, int delta) {
 }
 
 bool ChangeHueRowAvx2(TteColor* pixels, int count, int delta) {
-  if (!HueRowsVectorised()) return false;
+  // The lanes add the shift in 32 bits; shifts this large are left to the plain code.
+  if (!HueRowsVectorised() || delta < -(1 << 22) || delta > (1 << 22)) return false;
   ShiftRow(pixels, count, delta);
   return true;
 }

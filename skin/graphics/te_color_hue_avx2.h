@@ -9,7 +9,8 @@ namespace te {
 
 // True when the processor runs the vector form.
 bool HueRowsVectorised();
-// Shifts the hue of `count` pixels; false (and nothing done) without AVX2.
+// Shifts the hue of `count` pixels; false (and nothing done) without AVX2 or for a shift beyond
+// 2^22 either way.
 bool ChangeHueRowAvx2(TteColor* pixels, int count, int delta);
 
 }  // namespace te

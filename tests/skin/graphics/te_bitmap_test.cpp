@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -454,7 +455,7 @@ TEST(TeBitmapAdjust, SeeThroughPixelsAreNeverChanged) {
 
 TEST(TeBitmapAdjust, CachedPathEqualsPlainPathOnRandomImages) {
   std::mt19937 rng(4242);
-  for (int trial = 0; trial < 4; ++trial) {
+  for (int trial = 0; trial < 6; ++trial) {
     TteBitmap plain, fast;
     plain.SetSize(97, 61);
     fast.SetSize(97, 61);
@@ -463,7 +464,8 @@ TEST(TeBitmapAdjust, CachedPathEqualsPlainPathOnRandomImages) {
       const TteColor c = trial % 2 == 0 ? rng() : (0xFF000000u | (rng() % 7) * 0x242424u) ^ (rng() & 0x01000000u);
       plain.Bits()[i] = fast.Bits()[i] = c;
     }
-    const int delta = static_cast<int>(rng() % 511) - 255;
+    // The last two take the extremes of int, which must neither overflow nor split the paths.
+    const int delta = trial == 4 ? INT_MAX : trial == 5 ? INT_MIN : static_cast<int>(rng() % 511) - 255;
     auto both = [&](auto&& op) {
       SetFastColorAdjust(false);
       op(plain);

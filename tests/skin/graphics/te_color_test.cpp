@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 namespace te {
@@ -100,6 +101,8 @@ TEST(TeColor, ChannelDeltas) {
       {0xFFF0F0F0, 40, 40, 40, 0, 0xFFFFFFFF},
       {0x10FFFFFF, 0, 0, 0, -32, 0xF0FFFFFF},
       {0x80102030, -32, 0, 300, 1, 0x810020FF},
+      // The extremes of int clamp like any other shift; the alpha keeps the low byte of its sum.
+      {0x80102030, INT_MAX, INT_MIN, INT_MAX, INT_MAX, 0x7FFF00FF},
   };
   for (const Case& c : cases) EXPECT_EQ(ChangeColor(c.in, c.dr, c.dg, c.db, c.da), c.out) << std::hex << c.in;
   EXPECT_EQ(ChangeBrightness(0xFFF0F0F0, 40), 0xFFFFFFFFu);
@@ -108,6 +111,9 @@ TEST(TeColor, ChannelDeltas) {
   EXPECT_EQ(RaisedColor(0x80102030, 16), 0x80203040u);
   EXPECT_EQ(SunkenColor(0x80102030, 16), 0x80001020u);
   EXPECT_EQ(SunkenColor(0x80102030, 1, 2, 3, 4), 0x7C0F1E2Du);
+  EXPECT_EQ(SunkenColor(0x80102030, INT_MIN), 0x80FFFFFFu);
+  EXPECT_EQ(SunkenColor(0x80102030, INT_MIN, 0, 0, INT_MIN), 0x80FF2030u);
+  EXPECT_EQ(ChangeBrightness(0x00102030, INT_MIN), 0xFF000000u);
   // Framework colours in and out; the alpha delta has no effect.
   EXPECT_EQ(StdChangeColor(0x00102030, 16), 0x00203040u);
   EXPECT_EQ(StdChangeColor(0x00102030, 1, 2, 3, 99), 0x00132231u);
