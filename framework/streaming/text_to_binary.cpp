@@ -232,8 +232,7 @@ class TextToBinary {
       Expect(']');
       flags |= ffChildPos;
     }
-    if (class_name.size() > 255 || object_name.size() > 255) Error("name too long");
-    out_.WriteObjectStart(flags, position, class_name, object_name);
+    out_.WriteObjectStart(flags, position, ShortName(class_name), ShortName(object_name));
     while (!IsKeyword("end") && !IsObjectStart()) {
       if (token_.kind == TokenKind::kEnd) Error("'end' expected");
       ConvertProperty();
@@ -247,10 +246,13 @@ class TextToBinary {
     Next();
   }
 
-  void WriteName(const std::string& name) {
+  // Names are stored with a length byte; a longer one is an error of the text, with its line.
+  const std::string& ShortName(const std::string& name) {
     if (name.size() > 255) Error("name too long");
-    out_.WriteShortString(name);
+    return name;
   }
+
+  void WriteName(const std::string& name) { out_.WriteShortString(ShortName(name)); }
 
   void ConvertProperty() {
     WriteName(ExpectIdent("property name"));
