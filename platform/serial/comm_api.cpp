@@ -13,7 +13,14 @@ namespace plat {
 namespace {
 
 constexpr unsigned kSerialTag = 8;
-using DeviceTable = HandleTable<CommDevice, HANDLE, kSerialTag>;
+
+// A table entry shares its device with every call running on it: CloseHandle takes the entry out
+// at once, and the device (its descriptor and exclusive lock) goes when the last running call ends,
+// so a call on another thread never works on a freed device.
+struct OpenDevice {
+  std::shared_ptr<CommDevice> device;
+};
+using DeviceTable = HandleTable<OpenDevice, HANDLE, kSerialTag>;
 
 std::mutex table_mutex;
 DeviceTable& Devices() {
@@ -21,13 +28,16 @@ DeviceTable& Devices() {
   return table;
 }
 
-// The device object of `handle`. Calls on one handle come from one thread, so the pointer stays
-// valid while the call runs; the lock only guards the table itself.
-CommDevice* Find(HANDLE handle) {
+// The device of `handle`, held for the caller's call; null (and ERROR_INVALID_HANDLE) when the
+// handle is not open.
+std::shared_ptr<CommDevice> Find(HANDLE handle) {
   std::lock_guard lock(table_mutex);
-  CommDevice* device = Devices().Get(handle);
-  if (!device) SetLastError(ERROR_INVALID_HANDLE);
-  return device;
+  const OpenDevice* open = Devices().Get(handle);
+  if (!open) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return open->device;
 }
 
 std::optional<std::string> DevicePathOf(std::string_view name) {
@@ -56,12 +66,14 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, void*, DWORD creation, DWOR
   }
   std::optional<CommDevice> device = CommDevice::Open(*path);
   if (!device) return INVALID_HANDLE_VALUE;
+  auto open = std::make_unique<OpenDevice>(OpenDevice{std::make_shared<CommDevice>(std::move(*device))});
   std::lock_guard lock(table_mutex);
-  return Devices().Add(std::make_unique<CommDevice>(std::move(*device)));
+  return Devices().Add(std::move(open));
 }
 
 BOOL CloseHandle(HANDLE handle) {
-  std::unique_ptr<CommDevice> device;
+  // Released outside the lock: closing the descriptor must not hold up calls on other handles.
+  std::unique_ptr<OpenDevice> device;
   {
     std::lock_guard lock(table_mutex);
     device = Devices().Remove(handle);
@@ -76,7 +88,7 @@ BOOL CloseHandle(HANDLE handle) {
 BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD count, DWORD* done, void*) {
   DWORD moved = 0;
   if (done) *done = 0;
-  CommDevice* device = Find(handle);
+  const std::shared_ptr<CommDevice> device = Find(handle);
   if (!device) return FALSE;
   if (!buffer && count) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -90,7 +102,7 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD count, DWORD* done, void*) {
 BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD count, DWORD* done, void*) {
   DWORD moved = 0;
   if (done) *done = 0;
-  CommDevice* device = Find(handle);
+  const std::shared_ptr<CommDevice> device = Find(handle);
   if (!device) return FALSE;
   if (!buffer && count) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -102,7 +114,7 @@ BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD count, DWORD* done, void*) {
 }
 
 BOOL GetCommState(HANDLE handle, DCB* dcb) {
-  CommDevice* device = Find(handle);
+  const std::shared_ptr<CommDevice> device = Find(handle);
   if (!device) return FALSE;
   if (!dcb) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -112,7 +124,7 @@ BOOL GetCommState(HANDLE handle, DCB* dcb) {
 }
 
 BOOL SetCommState(HANDLE handle, const DCB* dcb) {
-  CommDevice* device = Find(handle);
+  const std::shared_ptr<CommDevice> device = Find(handle);
   if (!device) return FALSE;
   if (!dcb) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -122,12 +134,12 @@ BOOL SetCommState(HANDLE handle, const DCB* dcb) {
 }
 
 BOOL SetupComm(HANDLE handle, DWORD in_queue, DWORD out_queue) {
-  CommDevice* device = Find(handle);
+  const std::shared_ptr<CommDevice> device = Find(handle);
   return device && device->SetQueues(in_queue, out_queue);
 }
 
 BOOL GetCommTimeouts(HANDLE handle, COMMTIMEOUTS* timeouts) {
-  CommDevice* device = Find(handle);
+  const std::shared_ptr<CommDevice> device = Find(handle);
   if (!device) return FALSE;
   if (!timeouts) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -138,7 +150,7 @@ BOOL GetCommTimeouts(HANDLE handle, COMMTIMEOUTS* timeouts) {
 }
 
 BOOL SetCommTimeouts(HANDLE handle, const COMMTIMEOUTS* timeouts) {
-  CommDevice* device = Find(handle);
+  const std::shared_ptr<CommDevice> device = Find(handle);
   if (!device) return FALSE;
   if (!timeouts) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -149,7 +161,7 @@ BOOL SetCommTimeouts(HANDLE handle, const COMMTIMEOUTS* timeouts) {
 }
 
 BOOL ClearCommError(HANDLE handle, DWORD* errors, COMSTAT* status) {
-  CommDevice* device = Find(handle);
+  const std::shared_ptr<CommDevice> device = Find(handle);
   if (!device) return FALSE;
   DWORD flags = 0;
   COMSTAT stat;
@@ -160,12 +172,12 @@ BOOL ClearCommError(HANDLE handle, DWORD* errors, COMSTAT* status) {
 }
 
 BOOL PurgeComm(HANDLE handle, DWORD flags) {
-  CommDevice* device = Find(handle);
+  const std::shared_ptr<CommDevice> device = Find(handle);
   return device && device->Purge(flags);
 }
 
 BOOL GetCommProperties(HANDLE handle, COMMPROP* properties) {
-  CommDevice* device = Find(handle);
+  const std::shared_ptr<CommDevice> device = Find(handle);
   if (!device) return FALSE;
   if (!properties) {
     SetLastError(ERROR_INVALID_PARAMETER);

@@ -41,6 +41,16 @@ DWORD ErrorForOpen(int error) {
 // Requests that a pseudo-terminal or a minimal driver does not implement count as done.
 bool UnsupportedRequest(int error) { return error == ENOTTY || error == EINVAL; }
 
+// `start` plus `total_ms`. Time-outs are a multiplier times a byte count plus a constant, which
+// reaches about 1.8e19 ms; the clock counts nanoseconds in 64 bits and holds only about 9.2e12 ms,
+// so a total beyond what is left of the clock's range means "never" rather than a wrapped value.
+Clock::time_point DeadlineAfter(Clock::time_point start, std::uint64_t total_ms) {
+  using std::chrono::milliseconds;
+  const auto left = std::chrono::duration_cast<milliseconds>(Clock::time_point::max() - start).count();
+  if (left <= 0 || total_ms >= static_cast<std::uint64_t>(left)) return Clock::time_point::max();
+  return start + milliseconds(static_cast<milliseconds::rep>(total_ms));
+}
+
 // Milliseconds until `deadline`, rounded up so that a wait never ends before it.
 int MillisecondsUntil(Clock::time_point deadline) {
   auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -185,7 +195,7 @@ bool CommDevice::Read(BYTE* buffer, DWORD count, DWORD& done) {
   const bool has_total = total_ms != 0 && !return_at_once;
   const bool has_interval = t.ReadIntervalTimeout != 0 && t.ReadIntervalTimeout != MAXDWORD;
   const Clock::time_point start = Clock::now();
-  const Clock::time_point total_deadline = start + std::chrono::milliseconds(total_ms);
+  const Clock::time_point total_deadline = DeadlineAfter(start, total_ms);
   Clock::time_point last_byte = start;
 
   bool hung_up = false;
@@ -207,7 +217,7 @@ bool CommDevice::Read(BYTE* buffer, DWORD count, DWORD& done) {
     int wait_ms = -1;
     if (has_total) wait_ms = MillisecondsUntil(total_deadline);
     if (has_interval && done > 0) {
-      int interval_ms = MillisecondsUntil(last_byte + std::chrono::milliseconds(t.ReadIntervalTimeout));
+      int interval_ms = MillisecondsUntil(DeadlineAfter(last_byte, t.ReadIntervalTimeout));
       wait_ms = wait_ms < 0 ? interval_ms : std::min(wait_ms, interval_ms);
     }
     if (wait_ms == 0) break;
@@ -228,7 +238,7 @@ bool CommDevice::Write(const BYTE* buffer, DWORD count, DWORD& done) {
   const COMMTIMEOUTS& t = timeouts_;
   const std::uint64_t total_ms =
       std::uint64_t{t.WriteTotalTimeoutMultiplier} * count + t.WriteTotalTimeoutConstant;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(total_ms);
+  const Clock::time_point deadline = DeadlineAfter(Clock::now(), total_ms);
   while (done < count) {
     ssize_t put = write(fd_, buffer + done, count - done);
     if (put > 0) {

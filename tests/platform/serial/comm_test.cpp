@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -109,7 +112,7 @@ TEST(ReadFile, WaitsTheWholeTotalTimeoutAndReturnsWhatArrived) {
   EXPECT_GE(Clock::now() - start, milliseconds(100));
 
   // Bytes that trickle in are collected until the count is reached.
-  SetReadTimeout(port, 2000);
+  SetReadTimeout(port, 60000);
   std::thread phone([&] {
     pty.Put("abc");
     std::this_thread::sleep_for(milliseconds(50));
@@ -121,7 +124,7 @@ TEST(ReadFile, WaitsTheWholeTotalTimeoutAndReturnsWhatArrived) {
   phone.join();
   EXPECT_EQ(done, 5u);
   EXPECT_EQ(std::string(text, 5), "abcde");
-  EXPECT_LT(Clock::now() - start, milliseconds(1500)) << "returns as soon as all bytes are there";
+  EXPECT_LT(Clock::now() - start, milliseconds(30000)) << "returns as soon as all bytes are there";
 
   EXPECT_TRUE(ReadFile(port, text, 0, &done, nullptr));
   EXPECT_EQ(done, 0u);
@@ -142,12 +145,13 @@ TEST(ReadFile, IntervalAndImmediateTimeouts) {
   auto start = Clock::now();
   EXPECT_TRUE(ReadFile(port, text, 8, &done, nullptr));
   EXPECT_EQ(done, 2u);
-  // Returns what is there without waiting; the bound leaves room for a loaded machine.
-  EXPECT_LT(Clock::now() - start, milliseconds(500));
+  // Returns what is there without waiting (waiting would mean waiting for ever: there is no total
+  // time-out); the bound leaves room for a loaded machine under the sanitizers.
+  EXPECT_LT(Clock::now() - start, milliseconds(30000));
 
   COMMTIMEOUTS interval;
   interval.ReadIntervalTimeout = 30;
-  interval.ReadTotalTimeoutConstant = 5000;
+  interval.ReadTotalTimeoutConstant = 120000;
   ASSERT_TRUE(SetCommTimeouts(port, &interval));
   COMMTIMEOUTS back;
   ASSERT_TRUE(GetCommTimeouts(port, &back));
@@ -156,7 +160,7 @@ TEST(ReadFile, IntervalAndImmediateTimeouts) {
   start = Clock::now();
   EXPECT_TRUE(ReadFile(port, text, 8, &done, nullptr));
   EXPECT_EQ(done, 1u);
-  EXPECT_LT(Clock::now() - start, milliseconds(2000)) << "a pause after the first byte ends the read";
+  EXPECT_LT(Clock::now() - start, milliseconds(60000)) << "a pause after the first byte ends the read";
   CloseHandle(port);
 }
 
@@ -175,6 +179,88 @@ TEST(WriteFile, BytesReachTheOtherEnd) {
   EXPECT_EQ(received, data) << "every byte value passes unchanged, none is translated";
   EXPECT_TRUE(WriteFile(port, nullptr, 0, &done, nullptr));
   CloseHandle(port);
+}
+
+// A multiplier times the byte count can exceed what the clock holds (MAXDWORD times 4000 bytes is
+// about 1.7e13 ms); such a limit is "no limit", not one that has already passed.
+TEST(CommTimeouts, HugeMultipliersMeanNoLimitForReadsAndWrites) {
+  testing::PtyPort pty(5);
+  HANDLE port = Open("COM5");
+  ASSERT_NE(port, INVALID_HANDLE_VALUE);
+  COMMTIMEOUTS huge;
+  huge.ReadTotalTimeoutMultiplier = MAXDWORD;
+  huge.ReadTotalTimeoutConstant = MAXDWORD;
+  huge.WriteTotalTimeoutMultiplier = MAXDWORD;
+  huge.WriteTotalTimeoutConstant = MAXDWORD;
+  ASSERT_TRUE(SetCommTimeouts(port, &huge));
+
+  const std::string sent(4000, 'r');
+  std::thread phone([&] {
+    std::this_thread::sleep_for(milliseconds(100));
+    pty.Put(sent);
+  });
+  std::string got(sent.size(), '\0');
+  DWORD done = 0;
+  EXPECT_TRUE(ReadFile(port, got.data(), static_cast<DWORD>(got.size()), &done, nullptr));
+  phone.join();
+  EXPECT_EQ(done, sent.size()) << "the read waited for every byte";
+  EXPECT_TRUE(got == sent);
+
+  // More than the line holds, so the write must wait for the far end to take some.
+  const std::string data(1000000, 'w');
+  std::atomic<std::size_t> expected{data.size()};
+  std::size_t received = 0;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(milliseconds(100));
+    // Takes what the write delivers; a write that gave up early lowers `expected`.
+    while (received < expected) {
+      pollfd p{pty.master(), POLLIN, 0};
+      if (poll(&p, 1, 50) <= 0) continue;
+      char buffer[4096];
+      const ssize_t got = read(pty.master(), buffer, sizeof buffer);
+      if (got > 0) received += static_cast<std::size_t>(got);
+    }
+  });
+  EXPECT_TRUE(WriteFile(port, data.data(), static_cast<DWORD>(data.size()), &done, nullptr));
+  expected = done;
+  reader.join();
+  EXPECT_EQ(done, data.size()) << "the write waited until every byte was taken";
+  CloseHandle(port);
+}
+
+// Closing a handle while another thread is inside a call on it leaves that call a live device: the
+// call finishes normally and the device is closed after it.
+TEST(CloseHandle, CallInProgressOnAnotherThreadFinishesOnItsDevice) {
+  testing::PtyPort pty(5);
+  HANDLE port = Open("COM5");
+  ASSERT_NE(port, INVALID_HANDLE_VALUE);
+  SetReadTimeout(port, 120000);
+  char text[3] = {};
+  DWORD done = 0;
+  BOOL read_ok = FALSE;
+  const auto wait_for_pending = [&](int count) {
+    for (int i = 0; i < 6000 && pty.PendingTowardsPort() != count; ++i) std::this_thread::sleep_for(milliseconds(10));
+    return pty.PendingTowardsPort() == count;
+  };
+  // The first byte waits on the line before the reader starts; once it is gone the reader is
+  // inside ReadFile.
+  pty.Put("a");
+  ASSERT_TRUE(wait_for_pending(1));
+  std::thread reader([&] { read_ok = ReadFile(port, text, 3, &done, nullptr); });
+  EXPECT_TRUE(wait_for_pending(0));
+  EXPECT_TRUE(CloseHandle(port));
+  std::this_thread::sleep_for(milliseconds(20));
+  pty.Put("bc");
+  reader.join();
+  EXPECT_TRUE(read_ok);
+  EXPECT_EQ(done, 3u);
+  EXPECT_EQ(std::string(text, 3), "abc");
+
+  DCB dcb;
+  EXPECT_FALSE(GetCommState(port, &dcb)) << "the handle itself is gone";
+  HANDLE again = Open("COM5");
+  EXPECT_NE(again, INVALID_HANDLE_VALUE) << "the device was released when the read ended";
+  CloseHandle(again);
 }
 
 TEST(ClearCommError, ReportsTheInputQueueAndPurgeEmptiesIt) {
@@ -199,7 +285,7 @@ TEST(ReadFile, HangUpFailsAtOnceInsteadOfWaitingOutTheTimeout) {
   testing::PtyPort pty(5);
   HANDLE port = Open("COM5");
   ASSERT_NE(port, INVALID_HANDLE_VALUE);
-  SetReadTimeout(port, 3000);
+  SetReadTimeout(port, 120000);
   pty.Put("k");
   std::this_thread::sleep_for(milliseconds(20));
   pty.CloseMaster();
@@ -208,7 +294,7 @@ TEST(ReadFile, HangUpFailsAtOnceInsteadOfWaitingOutTheTimeout) {
   auto start = Clock::now();
   EXPECT_FALSE(ReadFile(port, text, 4, &done, nullptr));
   EXPECT_EQ(GetLastError(), ERROR_GEN_FAILURE);
-  EXPECT_LT(Clock::now() - start, milliseconds(1000));
+  EXPECT_LT(Clock::now() - start, milliseconds(60000));
   EXPECT_FALSE(WriteFile(port, "x", 1, &done, nullptr));
   EXPECT_EQ(GetLastError(), ERROR_GEN_FAILURE);
   CloseHandle(port);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -42,6 +43,12 @@ class PtyPort {
   }
 
   int master() const { return master_; }
+  // Bytes waiting on the port's side of the line, not yet taken by any reader.
+  int PendingTowardsPort() const {
+    int queued = -1;
+    ioctl(keeper_, FIONREAD, &queued);
+    return queued;
+  }
   const std::string& map() const { return map_; }
   void CloseMaster() {
     if (master_ >= 0) close(master_);
