@@ -9,8 +9,11 @@
 namespace plat {
 
 DcTable& DeviceContexts() {
-  static DcTable table;
-  return table;
+  // Lives for the whole process and is never torn down: device contexts held by objects with
+  // static lifetime (a program's shared off-screen bitmap) are deleted at exit after every
+  // ordinary static has gone, and must still find the table.
+  static DcTable* table = new DcTable();
+  return *table;
 }
 
 DeviceContext* LookupDc(HDC dc) {

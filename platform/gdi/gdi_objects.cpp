@@ -8,8 +8,10 @@
 namespace plat {
 
 GdiObjectTable& GdiObjects() {
-  static GdiObjectTable table;
-  return table;
+  // Never torn down, for the same reason as the device-context table: objects deleted by statics
+  // at exit, in whatever order those die, must still find their entries.
+  static GdiObjectTable* table = new GdiObjectTable();
+  return *table;
 }
 
 HGDIOBJ AddGdiObject(UINT type, std::shared_ptr<void> data, bool stock) {

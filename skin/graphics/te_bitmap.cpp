@@ -19,8 +19,10 @@ namespace {
 // Every bitmap that currently owns a device context, by that context, so drawing onto a context
 // can tell that it belongs to a bitmap and work on the pixels directly.
 std::unordered_map<plat::HDC, TteBitmap*>& LiveBitmaps() {
-  static std::unordered_map<plat::HDC, TteBitmap*> live;
-  return live;
+  // Never torn down: a bitmap in a static object leaves this map at exit, possibly after every
+  // ordinary static of the program has gone.
+  static auto* live = new std::unordered_map<plat::HDC, TteBitmap*>();
+  return *live;
 }
 
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;

@@ -107,12 +107,19 @@ TEST(TeBitmapRows, FastBlendMatchesScalarForEveryAlphaAndByte) {
   }
 }
 
-TEST(TeBitmapRows, SwitchingFastPathsOff) {
+TEST(TeBitmapRows, SwitchingFastPathsOffAndOn) {
   SetFastRowRoutines(false);
   EXPECT_STREQ(ActiveRowRoutines(), "scalar");
   EXPECT_EQ(LineAlphaBlendFunc, ScalarRowRoutines().line_alpha_blend);
+  // Switched on, the fastest variant the processor runs is installed: AVX2, else SSE2, else the
+  // plain one.
+  const TteRowRoutines* fastest = Avx2RowRoutines() != nullptr ? Avx2RowRoutines() : Sse2RowRoutines();
+  if (fastest == nullptr) fastest = &ScalarRowRoutines();
   SetFastRowRoutines(true);
-  EXPECT_STRNE(ActiveRowRoutines(), FastVariants().empty() ? "none" : "scalar");
+  EXPECT_STREQ(ActiveRowRoutines(), fastest->name);
+  EXPECT_EQ(LineAlphaBlendFunc, fastest->line_alpha_blend);
+  EXPECT_EQ(LineTransparentFunc, fastest->line_transparent);
+  EXPECT_EQ(FillLongwordFunc, fastest->fill_longword);
 }
 
 TEST(TeBitmapRows, RectFillsAreInclusiveAndClamped) {
