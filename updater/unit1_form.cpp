@@ -81,8 +81,13 @@ void TForm1::Checksum(const std::string& name) {
 }
 
 void TForm1::Check_Version() {
-  Print_Str_to_Memo(comport_.Get_Version(phone_version_) ? "GetNationalCode" : "GetNationalCode Error !!!");
-  if (Is_Accepted_Edition(phone_version_)) return;
+  // The buffer is emptied before every read, and a failed read is never compared: otherwise a
+  // phone whose edition cannot be read (or that answers an empty one) would be judged by the string
+  // of the phone flashed in an earlier run, and erased.
+  phone_version_.fill(0);
+  const bool read = comport_.Get_Version(phone_version_);
+  Print_Str_to_Memo(read ? "GetNationalCode" : "GetNationalCode Error !!!");
+  if (read && Is_Accepted_Edition(phone_version_)) return;
   Print_Str_to_Memo("System Error: GetNationalCode TW Error !!!");
   Show_Message("偵測到手機國別版本錯誤,請檢查手機是否為台灣版 !!!");
   End_Program();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <cctype>
 
@@ -133,9 +134,9 @@ TEST_F(UpdaterTest, TransferThatStopsAnsweringEndsInFailureAfterTheClosingByte) 
   EXPECT_TRUE(phone.Report().closing_byte);
 }
 
-TEST_F(UpdaterTest, EraseTimeOutStopsBeforeTheTransfer) {
+TEST_F(UpdaterTest, EraseTimeOutStopsBeforeTheTransferAndTheNextPressFindsThePhoneAgain) {
   WriteImage(PassingImage());
-  SimulatedPhone phone(map_, kCom, Phone({{bromsim::FaultKind::kEraseTimeout, 0}}));
+  auto phone = std::make_unique<SimulatedPhone>(map_, kCom, Phone({{bromsim::FaultKind::kEraseTimeout, 0}}));
   TForm1* form = Launch();
   WriteImage(RandomBytes(kRunImageSize, 4));
   Click(form->Button_Download());
@@ -146,9 +147,21 @@ TEST_F(UpdaterTest, EraseTimeOutStopsBeforeTheTransfer) {
   ASSERT_EQ(lines.size(), 6u);
   ExpectTimeStamped(lines[5], "清除FLASH開始: ");
   EXPECT_TRUE(form->Button_Download()->Enabled());
-  const auto& report = phone.Report();
+  EXPECT_TRUE(form->Comport().Is_Open()) << "the failed erase leaves the port as it is";
+  const auto& report = phone->Report();
   EXPECT_FALSE(report.image_size.has_value());
   EXPECT_FALSE(report.closing_byte);
+
+  // The user replugs the phone (a new line under the same port number) and presses again.
+  phone.reset();
+  SimulatedPhone replugged(map_, kCom, Phone());
+  const auto image = RandomBytes(kRunImageSize, 12);
+  WriteImage(image);
+  Click(form->Button_Download());
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[1].text, "燒錄完成.");
+  EXPECT_EQ(SplitLines(boxes_[1].memo).at(3), "找到COM5");
+  EXPECT_EQ(replugged.Image(), image);
 }
 
 // A file that cannot be loaded whole must never reach the phone: the buffer would still hold all
@@ -204,7 +217,7 @@ TEST_F(UpdaterTest, RefusedEditionEndsTheProgramBeforeAnythingIsErased) {
     TForm1* form = Launch();
     WriteImage(RandomBytes(kRunImageSize, 6));
     Click(form->Button_Download());
-  }, &phone);
+  }, {&phone});
   EXPECT_EQ(code, 0);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "偵測到手機國別版本錯誤,請檢查手機是否為台灣版 !!!");
@@ -220,7 +233,7 @@ TEST_F(UpdaterTest, FailedEditionReadInTheFirstRunIsRefused) {
     TForm1* form = Launch();
     WriteImage(RandomBytes(kRunImageSize, 9));
     Click(form->Button_Download());
-  }, &phone);
+  }, {&phone});
   EXPECT_EQ(code, 0);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "偵測到手機國別版本錯誤,請檢查手機是否為台灣版 !!!");
@@ -229,6 +242,38 @@ TEST_F(UpdaterTest, FailedEditionReadInTheFirstRunIsRefused) {
   EXPECT_EQ(lines[4], "GetNationalCode Error !!!");
   EXPECT_EQ(lines[5], "System Error: GetNationalCode TW Error !!!");
   EXPECT_FALSE(phone.Report().erase_size.has_value());
+}
+
+// The edition read in an earlier run must not stand in for a read that fails: the second phone is
+// refused and nothing of it is erased.
+TEST_F(UpdaterTest, FailedEditionReadInALaterRunIsRefusedToo) {
+  WriteImage(PassingImage());
+  constexpr unsigned kSecondCom = kCom + 1;
+  SimulatedPhone first(map_, kCom, Phone(), true, PhoneStart::kOnRequest);
+  SimulatedPhone second(map_, kSecondCom, Phone({{bromsim::FaultKind::kVersionFail, 0}}), false,
+                        PhoneStart::kOnRequest);
+  const std::string map = map_.path();
+  const int code = RunInChild([&] {
+    TForm1* form = Launch();
+    WriteImage(RandomBytes(kRunImageSize, 13));
+    Click(form->Button_Download());
+    // The first phone is unplugged and the second plugged in before the next press.
+    std::filesystem::remove(map + "/com" + std::to_string(kCom));
+    second.PlugIn();
+    Click(form->Button_Download());
+  }, {&first, &second});
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[0].text, "燒錄完成.");
+  EXPECT_EQ(boxes_[1].text, "偵測到手機國別版本錯誤,請檢查手機是否為台灣版 !!!");
+  const auto lines = SplitLines(boxes_[1].memo);
+  ASSERT_EQ(lines.size(), 6u) << boxes_[1].memo;
+  EXPECT_EQ(lines[3], "找到COM" + std::to_string(kSecondCom));
+  EXPECT_EQ(lines[4], "GetNationalCode Error !!!");
+  EXPECT_EQ(lines[5], "System Error: GetNationalCode TW Error !!!");
+  EXPECT_TRUE(first.Report().erase_size.has_value());
+  EXPECT_EQ(second.Report().edition_requests, 1u);
+  EXPECT_FALSE(second.Report().erase_size.has_value()) << "the second phone was erased";
 }
 
 // The phone may announce up to 255 bytes; the window keeps the first 64 and nothing beyond.
@@ -253,10 +298,12 @@ TEST_F(UpdaterTest, ExitButtonDuringThePortSearchEndsTheProgramAtOnce) {
     TForm1* form = Launch();
     ClickLater(form->Button_Exit_System(), 300);
     Click(form->Button_Download());
-  }, &phone);
+  }, {&phone});
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(boxes_.empty());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // Without the exit button the search would go on for ever (the phone is never plugged in); the
+  // bound is far above the 300 ms the click waits, for a loaded machine under the sanitizers.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
 TEST_F(UpdaterTest, StartUpWithoutAGoodImageShowsWhyAndEnds) {

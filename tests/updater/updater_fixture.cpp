@@ -153,7 +153,7 @@ void UpdaterTest::ClickLater(fw::TControl* control, unsigned delay_ms) {
   });
 }
 
-int UpdaterTest::RunInChild(const std::function<void()>& body, SimulatedPhone* phone) {
+int UpdaterTest::RunInChild(const std::function<void()>& body, std::initializer_list<SimulatedPhone*> phones) {
   const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"),
                                      std::filesystem::directory_iterator());
   if (threads != 1) {
@@ -166,7 +166,7 @@ int UpdaterTest::RunInChild(const std::function<void()>& body, SimulatedPhone* p
     body();
     _exit(99);
   }
-  if (phone != nullptr) phone->Start();
+  for (SimulatedPhone* phone : phones) phone->Start();
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child) return -1;
   boxes_.clear();

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,9 +52,9 @@ class UpdaterTest : public ::testing::Test {
 
   // Runs `body` in a forked child and answers its exit code (-1 when it did not exit normally);
   // a body that returns exits with 99. The boxes the child saw are read back into boxes_. The
-  // process must have no other thread when it forks, so a phone the child talks to is made with
-  // PhoneStart::kOnRequest and passed here: it starts serving after the fork.
-  int RunInChild(const std::function<void()>& body, SimulatedPhone* phone = nullptr);
+  // process must have no other thread when it forks, so the phones the child talks to are made
+  // with PhoneStart::kOnRequest and passed here: they start serving after the fork.
+  int RunInChild(const std::function<void()>& body, std::initializer_list<SimulatedPhone*> phones = {});
 
   DeviceMap map_;
   std::string work_;
