@@ -4,9 +4,9 @@
 # With the updater built: makes a work folder with a generated firmware image, starts the simulated
 # phone (its port appears a few seconds after start, and it is throttled so that the transfer takes
 # about ten seconds), and starts the updater in that folder. Without a display that answers, the
-# updater runs headless, starts the update by itself and writes a picture of its window with the
-# final message box to work-run/updater.png. Until the updater exists, it starts the demo window
-# instead.
+# updater runs headless with --auto-start (without it the updater refuses to run headless), starts
+# the update by itself and writes a picture of its window with the final message box to
+# work-run/updater.png. Until the updater exists, it starts the demo window instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)

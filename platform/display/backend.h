@@ -109,6 +109,14 @@ class DisplayBackend {
   virtual bool WaitForEvents(int timeout_ms) = 0;
   // Ends a WaitForEvents early; safe from any thread.
   virtual void Wake() = 0;
+
+  // --- pictures
+  // Writes the whole screen as a PNG file. A back end that shows windows on a real screen has no
+  // picture of it and answers false with the reason in `error`.
+  virtual bool SaveScreenPng(const std::string& /*path*/, std::string* error = nullptr) const {
+    if (error != nullptr) *error = std::string("the ") + Name() + " display cannot write a picture of its screen";
+    return false;
+  }
 };
 
 }  // namespace plat::display

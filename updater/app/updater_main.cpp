@@ -2,10 +2,11 @@
 //
 // Usage: q88-updater [--auto-start] [--png PATH]
 // Both options are demonstration and test aids. --auto-start presses the start button once the
-// window is up, dismisses the run's message boxes by themselves (after a short look on a real
+// window is up, dismisses the program's message boxes by themselves (after a short look on a real
 // display) and ends the program when the run is over. --png writes a picture of the screen with
-// the run's last message box to PATH (headless display only). Without a display the program runs
-// headless and starts the run by itself.
+// the last message box to PATH (headless display only). Without a display nobody could press a
+// button, so the program runs there only with --auto-start: started by accident, say over a remote
+// shell on a machine with a phone attached, it must not erase that phone by itself.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -13,7 +14,6 @@
 
 #include "framework/controls/application.h"
 #include "platform/display/display.h"
-#include "platform/display/headless/headless_backend.h"
 #include "platform/sys/process.h"
 #include "platform/win/controls/control_styles.h"
 #include "platform/win/controls/message_box.h"
@@ -64,11 +64,10 @@ void AnswerBoxes(plat::HWND, plat::UINT, plat::UINT_PTR, plat::DWORD) {
     return;
   }
   if (g_answerer.ticks_seen++ < g_answerer.ticks_to_wait) return;
-  auto* headless = dynamic_cast<plat::display::HeadlessBackend*>(&plat::display::Backend());
-  if (headless != nullptr && !g_answerer.png.empty()) {
+  if (!g_answerer.png.empty()) {
     plat::FlushWindowDrawing();
     std::string error;
-    if (!headless->SaveScreenPng(g_answerer.png, &error)) {
+    if (!plat::display::Backend().SaveScreenPng(g_answerer.png, &error)) {
       std::fprintf(stderr, "q88-updater: %s\n", error.c_str());
     }
   }
@@ -86,20 +85,29 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseArgs(argc, argv, options)) plat::ExitProcess(0);
   const bool headless = std::strcmp(plat::display::Backend().Name(), "headless") == 0;
-  if (headless) options.auto_start = true;
+  if (headless && !options.auto_start) {
+    std::fprintf(stderr,
+                 "q88-updater: no display (set DISPLAY to an X11 display to use the window, or run "
+                 "'q88-updater --auto-start' to flash the attached phone without one)\n");
+    plat::ExitProcess(0);
+  }
 
   fw::TApplication app;
   try {
     app.Initialize();
     app.SetTitle("Q88");
+    if (options.auto_start) {
+      g_answerer.png = options.png;
+      g_answerer.ticks_to_wait = headless ? 0 : 20;
+      // Answering starts before the window is made: a missing or wrong image is told in a box
+      // while the window is being made, and the program ends only once that box is answered.
+      plat::SetTimer(app.Handle(), 1, 100, AnswerBoxes);
+    }
     q88::TForm1* form = app.CreateForm<q88::TForm1>();
     if (!options.auto_start) {
       app.Run();
       plat::ExitProcess(0);
     }
-    g_answerer.png = options.png;
-    g_answerer.ticks_to_wait = headless ? 0 : 20;
-    plat::SetTimer(app.Handle(), 1, 100, AnswerBoxes);
     form->Show();
     app.ProcessMessages();
     form->Button_Download()->Click();

@@ -99,7 +99,7 @@ class HeadlessBackend : public DisplayBackend {
   // The composed screen, width * height pixels, opaque.
   std::vector<std::uint32_t> ComposeScreen() const;
   // PNG snapshots; false with a message in `error` when the file cannot be written.
-  bool SaveScreenPng(const std::string& path, std::string* error = nullptr) const;
+  bool SaveScreenPng(const std::string& path, std::string* error = nullptr) const override;
   bool SaveWindowPng(NativeWindow window, const std::string& path, std::string* error = nullptr) const;
 
  private:
