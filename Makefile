@@ -31,11 +31,13 @@ build-asan: deps $(BUILD_ASAN)/build.ninja
 run: build
 	@bash scripts/run.sh $(BUILD)
 
+# deps installs Xvfb, so here the X11 tests must run: Q88_REQUIRE_X11=1 makes a missing X server a
+# failure instead of a skip.
 test-release: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && Q88_REQUIRE_X11=1 ctest --output-on-failure -j $(JOBS)
 
 test-asan: build-asan
-	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	cd $(BUILD_ASAN) && Q88_REQUIRE_X11=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 test: test-release test-asan

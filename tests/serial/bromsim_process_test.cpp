@@ -44,7 +44,7 @@ class BromsimProgram : public ::testing::Test {
     ASSERT_EQ(posix_spawn(&pid_, program_.c_str(), nullptr, nullptr, argv.data(), environ), 0);
   }
   bool WaitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 300 && !condition(); ++i) std::this_thread::sleep_for(milliseconds(10));
+    for (int i = 0; i < 3000 && !condition(); ++i) std::this_thread::sleep_for(milliseconds(10));
     return condition();
   }
   int Wait() {

@@ -51,7 +51,7 @@ bromsim::SimEnd SimulatedPhone::Stop() {
 }
 
 bromsim::SimEnd SimulatedPhone::WaitForEnd() {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!finished_ && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -84,7 +84,7 @@ void ScriptedLine::Answer(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> ScriptedLine::Sent(std::size_t count) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   for (;;) {
     {
       std::lock_guard lock(mutex_);

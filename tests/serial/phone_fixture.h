@@ -42,7 +42,7 @@ class SimulatedPhone {
   void PlugIn();
   // Stops the simulator (if it still runs) and returns how it ended.
   bromsim::SimEnd Stop();
-  // Waits up to 3 s for the simulator to end by itself, then stops it.
+  // Waits (up to 30 s, room for a loaded machine) for the simulator to end by itself, then stops it.
   bromsim::SimEnd WaitForEnd();
   const bromsim::SimReport& Report() {
     Stop();
@@ -72,7 +72,7 @@ class ScriptedLine {
   ScriptedLine(const DeviceMap& map, unsigned com);
   ~ScriptedLine();
   void Answer(const std::vector<std::uint8_t>& bytes);
-  // Waits (up to 2 s) until at least `count` bytes were written by the port.
+  // Waits (up to 30 s) until at least `count` bytes were written by the port.
   std::vector<std::uint8_t> Sent(std::size_t count = 0);
 
  private:

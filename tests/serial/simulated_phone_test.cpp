@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "serial/brom_bytes.h"
 #include "serial/comport.h"
 #include "tests/serial/phone_fixture.h"
 #include "tools/bromsim/sha256.h"
@@ -168,7 +169,8 @@ TEST(SimulatedPhone, UnplugMidTransferFailsWithoutWaitingOutTheTimeLimits) {
   const Bytes image = RandomImage(20000);
   const auto start = Clock::now();
   EXPECT_FALSE(port.Send_Image(20000, image.data(), 4000, true));
-  EXPECT_LT(Clock::now() - start, milliseconds(1500));
+  // Waiting out the acknowledgement's time limit would take at least that long.
+  EXPECT_LT(Clock::now() - start, milliseconds(brom::kBlockAckWaitMs));
   EXPECT_FALSE(port.Send_Finish()) << "the line is gone";
   port.Close_Port();
   EXPECT_EQ(phone.WaitForEnd(), bromsim::SimEnd::kUnplugged);

@@ -3,6 +3,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "platform/display/x11/connection.h"
@@ -10,7 +12,15 @@
 namespace q88::test {
 
 void X11Test::SetUp() {
-  if (XvfbServer::FindBinary().empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb); X11 tests skipped";
+  if (XvfbServer::FindBinary().empty()) {
+    // The full test run installs Xvfb and sets Q88_REQUIRE_X11, so a missing server there is a
+    // broken set-up, not a reason to pass without testing anything.
+    const char* required = std::getenv("Q88_REQUIRE_X11");
+    if (required != nullptr && std::string_view(required) == "1") {
+      FAIL() << "Xvfb is not installed (Debian package xvfb) but Q88_REQUIRE_X11=1 asks for the X11 tests";
+    }
+    GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb); X11 tests skipped";
+  }
   std::string error;
   ASSERT_TRUE(server_.Start(error)) << error;
   client_ = XOpenDisplay(server_.display_name().c_str());
