@@ -3,12 +3,11 @@
 // (gdi time / memcpy time) are printed at the end.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "platform/gdi/gdi.h"
 
 namespace {
@@ -91,36 +90,11 @@ BENCHMARK(StretchMemcpy<512>)->Name("stretchblt_256_to_512/memcpy");
 BENCHMARK(Stretch<512, 256>)->Name("stretchblt_512_to_256/gdi");
 BENCHMARK(StretchMemcpy<256>)->Name("stretchblt_512_to_256/memcpy");
 
-// Collects the time per iteration of every run to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatios() const {
-    std::printf("\nratio (gdi / memcpy of the same bytes):\n");
-    for (const auto& [name, t] : times_) {
-      auto slash = name.rfind("/gdi");
-      if (slash == std::string::npos) continue;
-      auto base = times_.find(name.substr(0, slash) + "/memcpy");
-      if (base != times_.end() && base->second > 0) {
-        std::printf("  %-28s %8.1f\n", name.substr(0, slash).c_str(), t / base->second);
-      }
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return q88::bench::RunWithRatios(argc, argv, "ratio (gdi / memcpy of the same bytes):",
+                                   {{"memo_line_drawtext", "memo_line_drawtext/gdi", "memo_line_drawtext/memcpy"},
+                                    {"stretchblt_256_to_512", "stretchblt_256_to_512/gdi", "stretchblt_256_to_512/memcpy"},
+                                    {"stretchblt_512_to_256", "stretchblt_512_to_256/gdi", "stretchblt_512_to_256/memcpy"}});
 }

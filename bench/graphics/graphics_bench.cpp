@@ -3,13 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "skin/graphics/te_bitmap.h"
 #include "skin/graphics/te_bitmap_adjust.h"
 #include "skin/graphics/te_bitmap_rows.h"
@@ -168,49 +167,21 @@ BENCHMARK(StretchOurs)->Name("stretch/ours")->Arg(1)->Arg(0);
 BENCHMARK(StretchPixman)->Name("stretch/pixman_nearest");
 BENCHMARK(HueOurs)->Name("hue/ours")->Args({1, 1})->Args({0, 1})->Args({1, 0})->Args({0, 0});
 
-// Prints each case's time against its baseline once all runs are done. CPU time is compared, so
-// other programs on a busy machine disturb the ratios less.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // With --benchmark_repetitions the median of each case is used, which steadies the ratios on
-  // a busy machine.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      times_[run.run_name.str()] = run.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nRatios (time of ours / time of baseline; below 1 is faster), rows: %s\n", te::ActiveRowRoutines());
-    Ratio("opaque copy", "opaque/ours/1", "memcpy");
-    Ratio("opaque copy, plain rows", "opaque/ours/0", "memcpy");
-    Ratio("key-colour copy", "key/ours/1", "memcpy");
-    Ratio("key-colour copy, plain rows", "key/ours/0", "memcpy");
-    Ratio("alpha blend", "blend/ours/1", "blend/pixman_over");
-    Ratio("alpha blend, plain rows", "blend/ours/0", "blend/pixman_over");
-    Ratio("nearest stretch", "stretch/ours/1", "stretch/pixman_nearest");
-    Ratio("hue shift, skin-like, cached", "hue/ours/1/1", "memcpy");
-    Ratio("hue shift, skin-like, per pixel", "hue/ours/0/1", "memcpy");
-    Ratio("hue shift, noise, cached", "hue/ours/1/0", "memcpy");
-    Ratio("hue shift, noise, per pixel", "hue/ours/0/0", "memcpy");
-  }
-
- private:
-  void Ratio(const char* label, const std::string& ours, const std::string& base) {
-    if (!times_.count(ours) || !times_.count(base)) return;
-    std::printf("  %-34s %8.2f\n", label, times_[ours] / times_[base]);
-  }
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  const std::string title =
+      std::string("Ratios (time of ours / time of baseline; below 1 is faster), rows: ") + te::ActiveRowRoutines();
+  return q88::bench::RunWithRatios(argc, argv, title,
+                                   {{"opaque copy", "opaque/ours/1", "memcpy"},
+                                    {"opaque copy, plain rows", "opaque/ours/0", "memcpy"},
+                                    {"key-colour copy", "key/ours/1", "memcpy"},
+                                    {"key-colour copy, plain rows", "key/ours/0", "memcpy"},
+                                    {"alpha blend", "blend/ours/1", "blend/pixman_over"},
+                                    {"alpha blend, plain rows", "blend/ours/0", "blend/pixman_over"},
+                                    {"nearest stretch", "stretch/ours/1", "stretch/pixman_nearest"},
+                                    {"hue shift, skin-like, cached", "hue/ours/1/1", "memcpy"},
+                                    {"hue shift, skin-like, per pixel", "hue/ours/0/1", "memcpy"},
+                                    {"hue shift, noise, cached", "hue/ours/1/0", "memcpy"},
+                                    {"hue shift, noise, per pixel", "hue/ours/0/0", "memcpy"}});
 }
