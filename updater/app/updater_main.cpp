@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
   const bool headless = std::strcmp(plat::display::Backend().Name(), "headless") == 0;
   if (headless && !options.auto_start) {
     std::fprintf(stderr,
-                 "q88-updater: no display (set DISPLAY to an X11 display to use the window, or run "
-                 "'q88-updater --auto-start' to flash the attached phone without one)\n");
+                 "q88-updater: no display to show the window on (set DISPLAY to an X11 display, or run "
+                 "'q88-updater --auto-start' to flash the attached phone unattended)\n");
     plat::ExitProcess(0);
   }
 
