@@ -2,6 +2,7 @@
 
 #include "framework/classes/exceptions.h"
 #include "framework/classes/prop_list.h"
+#include "framework/classes/scope_exit.h"
 
 namespace fw {
 
@@ -55,8 +56,8 @@ TCollectionItem* TCollection::Add() { return Insert(Count()); }
 
 TCollectionItem* TCollection::Insert(int index) {
   if (index < 0 || index > Count()) throw EListError(msg::ListIndexError(index));
-  std::unique_ptr<TObject> created = item_class_->Create();
-  std::unique_ptr<TCollectionItem> item(static_cast<TCollectionItem*>(created.release()));
+  std::unique_ptr<TCollectionItem> item = CreateInstanceOf<TCollectionItem>(*item_class_);
+  if (item == nullptr) throw EListError("Cannot create items of class " + item_class_->Name());
   TCollectionItem* raw = item.get();
   raw->collection_ = this;
   raw->id_ = next_id_++;
@@ -115,14 +116,9 @@ void TCollection::Assign(const TPersistent* source) {
   }
   if (other == this) return;
   BeginUpdate();
-  try {
-    items_.clear();
-    for (int i = 0; i < other->Count(); ++i) Add()->Assign(other->Items(i));
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  ScopeExit end_update([this] { EndUpdate(); });
+  items_.clear();
+  for (int i = 0; i < other->Count(); ++i) Add()->Assign(other->Items(i));
 }
 
 }  // namespace fw

@@ -90,6 +90,13 @@ const T* As(const TObject* object) {
   return object != nullptr && object->Is<T>() ? static_cast<const T*>(object) : nullptr;
 }
 
+// A new instance of `cls` as a T; null when the class cannot be created or is not a T.
+template <class T>
+std::unique_ptr<T> CreateInstanceOf(const TClassInfo& cls) {
+  if (!cls.CanCreate() || !cls.InheritsFrom(T::StaticClass())) return nullptr;
+  return std::unique_ptr<T>(static_cast<T*>(cls.Create().release()));
+}
+
 }  // namespace fw
 
 // In a class body: names the parent and declares the class record.

@@ -2,6 +2,7 @@
 
 #include "framework/classes/exceptions.h"
 #include "framework/classes/prop_list.h"
+#include "framework/classes/scope_exit.h"
 #include "framework/classes/text_utils.h"
 #include "framework/streaming/filer.h"
 #include "framework/streaming/reader.h"
@@ -21,14 +22,9 @@ const TClassInfo& TStringList::StaticClass() {
 
 void TStrings::Put(int index, const std::string& text) {
   BeginUpdate();
-  try {
-    Delete(index);
-    Insert(index, text);
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  ScopeExit end_update([this] { EndUpdate(); });
+  Delete(index);
+  Insert(index, text);
 }
 
 int TStrings::Add(const std::string& text) {
@@ -61,23 +57,18 @@ std::string TStrings::Text() const {
 
 void TStrings::SetText(std::string_view text) {
   BeginUpdate();
-  try {
-    Clear();
-    std::size_t start = 0;
-    while (start < text.size()) {
-      std::size_t end = text.find_first_of("\r\n", start);
-      if (end == std::string_view::npos) {
-        Add(std::string(text.substr(start)));
-        break;
-      }
-      Add(std::string(text.substr(start, end - start)));
-      start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+  ScopeExit end_update([this] { EndUpdate(); });
+  Clear();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      Add(std::string(text.substr(start)));
+      break;
     }
-  } catch (...) {
-    EndUpdate();
-    throw;
+    Add(std::string(text.substr(start, end - start)));
+    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
   }
-  EndUpdate();
 }
 
 void TStrings::BeginUpdate() {
@@ -98,14 +89,9 @@ void TStrings::Assign(const TPersistent* source) {
   if (const auto* other = dynamic_cast<const TStrings*>(source)) {
     if (other == this) return;
     BeginUpdate();
-    try {
-      Clear();
-      AddStrings(*other);
-    } catch (...) {
-      EndUpdate();
-      throw;
-    }
-    EndUpdate();
+    ScopeExit end_update([this] { EndUpdate(); });
+    Clear();
+    AddStrings(*other);
     return;
   }
   TPersistent::Assign(source);
@@ -118,15 +104,12 @@ void TStrings::DefineProperties(TFiler& filer) {
 
 void TStrings::ReadData(TReader& reader) {
   reader.ReadListBegin();
-  BeginUpdate();
-  try {
+  {
+    BeginUpdate();
+    ScopeExit end_update([this] { EndUpdate(); });
     Clear();
     while (!reader.EndOfList()) Add(reader.ReadString());
-  } catch (...) {
-    EndUpdate();
-    throw;
   }
-  EndUpdate();
   reader.ReadListEnd();
 }
 

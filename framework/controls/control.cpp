@@ -1,6 +1,7 @@
 #include "framework/controls/control.h"
 
 #include "framework/classes/prop_list.h"
+#include "framework/classes/scope_exit.h"
 #include "framework/controls/capture.h"
 #include "framework/controls/control_errors.h"
 #include "framework/controls/form.h"
@@ -168,14 +169,8 @@ void TControl::SetParentFont(bool value) {
 
 void TControl::TakeParentFont() {
   if (parent_ == nullptr) return;
-  setting_font_ = true;
-  try {
-    font_->Assign(parent_->Font());
-  } catch (...) {
-    setting_font_ = false;
-    throw;
-  }
-  setting_font_ = false;
+  ScopedValue<bool> setting(setting_font_, true);
+  font_->Assign(parent_->Font());
 }
 
 void TControl::FontChanged() {

@@ -1,6 +1,7 @@
 #include "framework/controls/custom_control.h"
 
 #include "framework/classes/prop_list.h"
+#include "framework/classes/scope_exit.h"
 #include "platform/win/win.h"
 
 namespace fw {
@@ -23,17 +24,13 @@ void TCustomControl::PaintWindow(plat::HDC dc) {
   canvas_->Lock();
   canvas_->FreeHandle();
   canvas_->SetHandle(dc);
-  try {
-    canvas_->Font()->Assign(Font());
-    canvas_->Brush()->SetColor(Color());
-    Paint();
-  } catch (...) {
+  ScopeExit give_back([this] {
     canvas_->SetHandle(nullptr);
     canvas_->Unlock();
-    throw;
-  }
-  canvas_->SetHandle(nullptr);
-  canvas_->Unlock();
+  });
+  canvas_->Font()->Assign(Font());
+  canvas_->Brush()->SetColor(Color());
+  Paint();
 }
 
 void TCustomControl::DestroyWnd() {

@@ -1,6 +1,7 @@
 #include "framework/controls/graphic_control.h"
 
 #include "framework/classes/prop_list.h"
+#include "framework/classes/scope_exit.h"
 #include "platform/win/win.h"
 
 namespace fw {
@@ -19,16 +20,14 @@ void TGraphicControl::Dispatch(TMessage& m) {
     // The parent hands over its context with the origin at our corner and clipped to our area.
     canvas_->Lock();
     canvas_->SetHandle(reinterpret_cast<plat::HDC>(m.WParam));
-    try {
+    {
+      ScopeExit give_back([this] {
+        canvas_->SetHandle(nullptr);
+        canvas_->Unlock();
+      });
       canvas_->Font()->Assign(Font());
       Paint();
-    } catch (...) {
-      canvas_->SetHandle(nullptr);
-      canvas_->Unlock();
-      throw;
     }
-    canvas_->SetHandle(nullptr);
-    canvas_->Unlock();
     return;
   }
   TControl::Dispatch(m);

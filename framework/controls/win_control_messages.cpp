@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/classes/scope_exit.h"
 #include "framework/controls/application.h"
 #include "framework/controls/capture.h"
 #include "framework/controls/control_errors.h"
@@ -39,16 +40,13 @@ void TWinControl::PaintHandler(TMessage& m) {
   auto dc = reinterpret_cast<plat::HDC>(m.WParam);
   const bool own_dc = dc == nullptr;
   if (own_dc) dc = plat::BeginPaint(handle_, &ps);
-  const int saved = plat::SaveDC(dc);
-  try {
-    PaintWindow(dc);
-    plat::RestoreDC(dc, saved);
-    PaintControls(dc);
-  } catch (...) {
+  ScopeExit end_paint([&] {
     if (own_dc) plat::EndPaint(handle_, &ps);
-    throw;
-  }
-  if (own_dc) plat::EndPaint(handle_, &ps);
+  });
+  const int saved = plat::SaveDC(dc);
+  PaintWindow(dc);
+  plat::RestoreDC(dc, saved);
+  PaintControls(dc);
 }
 
 void TWinControl::PaintTo(plat::HDC dc, int x, int y) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/classes/prop_list.h"
+#include "framework/classes/scope_exit.h"
 #include "framework/controls/application.h"
 #include "framework/controls/capture.h"
 #include "framework/controls/control_errors.h"
@@ -133,14 +134,11 @@ void TWinControl::CreateWnd() {
 
 void TWinControl::CreateHandle() {
   if (handle_ != nullptr) return;
-  control_state_.Include(csCreating);
-  try {
+  {
+    control_state_.Include(csCreating);
+    ScopeExit created([this] { control_state_.Exclude(csCreating); });
     CreateWnd();
-  } catch (...) {
-    control_state_.Exclude(csCreating);
-    throw;
   }
-  control_state_.Exclude(csCreating);
   plat::SendMessage(handle_, plat::WM_SETFONT, reinterpret_cast<plat::WPARAM>(Font()->Handle()), 0);
   plat::RECT r;
   plat::GetClientRect(handle_, &r);

@@ -2,7 +2,7 @@
 
 #include "framework/classes/prop_list.h"
 #include "framework/classes/strings.h"
-#include "platform/display/display.h"
+#include "platform/win/clipboard.h"
 
 namespace fw {
 
@@ -17,17 +17,17 @@ const TClassInfo& TClipboard::StaticClass() {
 
 std::string TClipboard::AsText() const {
   std::string text;
-  if (!plat::display::Backend().GetClipboardText(text)) throw Exception(kCannotOpen);
+  if (!plat::GetClipboardText(&text)) throw Exception(kCannotOpen);
   return text;
 }
 
 void TClipboard::SetAsText(const std::string& text) {
-  if (!plat::display::Backend().SetClipboardText(text)) throw Exception(kCannotOpen);
+  if (!plat::SetClipboardText(text)) throw Exception(kCannotOpen);
 }
 
 bool TClipboard::HasText() const {
   std::string text;
-  return plat::display::Backend().GetClipboardText(text) && !text.empty();
+  return plat::GetClipboardText(&text) && !text.empty();
 }
 
 void TClipboard::Assign(const TPersistent* source) {

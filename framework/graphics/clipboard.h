@@ -1,5 +1,5 @@
-// TClipboard: text on the window system's clipboard, through the display back end (the X11
-// CLIPBOARD selection, or the headless back end's own store). Clipboard() is the process's one
+// TClipboard: text on the window system's clipboard, through the platform's clipboard calls (the
+// X11 CLIPBOARD selection, or the headless display's own store). Clipboard() is the process's one
 // instance.
 #pragma once
 

@@ -19,8 +19,7 @@ std::unique_ptr<TGraphic> NewGraphicOf(const TClassInfo& cls) {
   if (!cls.InheritsFrom(TGraphic::StaticClass()) || !cls.CanCreate()) {
     throw EInvalidGraphic("Unknown picture class " + cls.Name());
   }
-  std::unique_ptr<TObject> object = cls.Create();
-  return std::unique_ptr<TGraphic>(static_cast<TGraphic*>(object.release()));
+  return CreateInstanceOf<TGraphic>(cls);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/classes/collection.h"
 #include "framework/classes/colors.h"
 #include "framework/classes/exceptions.h"
+#include "framework/classes/scope_exit.h"
 #include "framework/classes/stream.h"
 #include "framework/classes/text_utils.h"
 #include "framework/streaming/reader_values.h"
@@ -111,7 +112,7 @@ std::unique_ptr<TComponent> TReader::ReadRootComponent() {
   if (cls == nullptr || !cls->InheritsFrom(TComponent::StaticClass()) || !cls->CanCreate()) {
     throw EClassNotFound(msg::ClassNotFound(class_name));
   }
-  std::unique_ptr<TComponent> root(static_cast<TComponent*>(cls->Create().release()));
+  std::unique_ptr<TComponent> root = CreateInstanceOf<TComponent>(*cls);
   ReadRootComponent(*root);
   return root;
 }
@@ -145,7 +146,7 @@ TComponent* TReader::ReadComponent(TComponent* parent) {
     if (cls == nullptr || !cls->InheritsFrom(TComponent::StaticClass()) || !cls->CanCreate()) {
       throw EClassNotFound(msg::ClassNotFound(class_name));
     }
-    std::unique_ptr<TComponent> fresh(static_cast<TComponent*>(cls->Create().release()));
+    std::unique_ptr<TComponent> fresh = CreateInstanceOf<TComponent>(*cls);
     fresh->IncludeState(csLoading);
     fresh->SetName(name);
     component = root_->InsertComponent(std::move(fresh));
@@ -317,21 +318,16 @@ void TReader::ReadCollection(TCollection& collection) {
   NestingGuard guard(*this);
   CheckValue(vaCollection);
   collection.BeginUpdate();
-  try {
-    collection.Clear();
-    while (!EndOfList()) {
-      if (IsIntegerTag(NextValue())) ReadInt64();  // the item's order value; items are read in order
-      ReadListBegin();
-      TCollectionItem* item = collection.Add();
-      while (!EndOfList()) ReadProperty(*item);
-      ReadListEnd();
-    }
+  ScopeExit end_update([&collection] { collection.EndUpdate(); });
+  collection.Clear();
+  while (!EndOfList()) {
+    if (IsIntegerTag(NextValue())) ReadInt64();  // the item's order value; items are read in order
+    ReadListBegin();
+    TCollectionItem* item = collection.Add();
+    while (!EndOfList()) ReadProperty(*item);
     ReadListEnd();
-  } catch (...) {
-    collection.EndUpdate();
-    throw;
   }
-  collection.EndUpdate();
+  ReadListEnd();
 }
 
 // ---- after the stream ----

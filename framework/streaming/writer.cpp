@@ -7,6 +7,7 @@
 #include "framework/classes/collection.h"
 #include "framework/classes/colors.h"
 #include "framework/classes/exceptions.h"
+#include "framework/classes/scope_exit.h"
 #include "framework/classes/stream.h"
 #include "framework/classes/text_utils.h"
 #include "framework/streaming/float80.h"
@@ -14,20 +15,6 @@
 namespace fw {
 
 namespace {
-
-// Restores a value when the scope ends, also on error.
-template <class T>
-class ScopedValue {
- public:
-  ScopedValue(T& slot, T value) : slot_(slot), saved_(std::move(slot)) { slot_ = std::move(value); }
-  ~ScopedValue() { slot_ = std::move(saved_); }
-  ScopedValue(const ScopedValue&) = delete;
-  ScopedValue& operator=(const ScopedValue&) = delete;
-
- private:
-  T& slot_;
-  T saved_;
-};
 
 bool IsAsciiWide(std::u16string_view text) {
   for (char16_t c : text) {
@@ -190,22 +177,14 @@ void TWriter::WriteRootComponent(TComponent& root) {
 }
 
 void TWriter::WriteComponent(TComponent& component) {
-  TComponent* saved_root = root_;
-  if (root_ == nullptr) root_ = &component;
+  ScopedValue<TComponent*> scoped_root(root_, root_ != nullptr ? root_ : &component);
   component.IncludeState(csWriting);
-  try {
-    WriteObjectStart(0, 0, component.ClassName(), component.Name());
-    WriteProperties(component);
-    WriteListEnd();
-    component.GetChildren([this](TComponent* child) { WriteComponent(*child); }, root_);
-    WriteListEnd();
-  } catch (...) {
-    component.ExcludeState(csWriting);
-    root_ = saved_root;
-    throw;
-  }
-  component.ExcludeState(csWriting);
-  root_ = saved_root;
+  ScopeExit writing_done([&component] { component.ExcludeState(csWriting); });
+  WriteObjectStart(0, 0, component.ClassName(), component.Name());
+  WriteProperties(component);
+  WriteListEnd();
+  component.GetChildren([this](TComponent* child) { WriteComponent(*child); }, root_);
+  WriteListEnd();
 }
 
 void TWriter::WriteProperties(TPersistent& instance) {

@@ -4,6 +4,7 @@
 // its own back end before the first window is created, for example a headless one with virtual time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/display/backend.h"
@@ -12,6 +13,11 @@ namespace plat::display {
 
 // The back end in use, chosen on first call.
 DisplayBackend& Backend();
+
+// Counts the back ends put in place (chosen on first use or installed); 0 before the first. A
+// user of the back end compares it, not the back end's address, to notice a replacement: a new
+// back end may well be allocated where the old one was.
+std::uint64_t BackendGeneration();
 
 // Replaces the back end. Only safe while no window exists; returns the previous one (may be null).
 std::unique_ptr<DisplayBackend> InstallBackend(std::unique_ptr<DisplayBackend> backend);

@@ -13,6 +13,8 @@ std::unique_ptr<DisplayBackend>& Current() {
   static std::unique_ptr<DisplayBackend> backend;
   return backend;
 }
+
+std::uint64_t generation = 0;
 }  // namespace
 
 std::unique_ptr<DisplayBackend> SelectDisplayBackend() {
@@ -25,13 +27,19 @@ std::unique_ptr<DisplayBackend> SelectDisplayBackend() {
 
 DisplayBackend& Backend() {
   auto& backend = Current();
-  if (!backend) backend = SelectDisplayBackend();
+  if (!backend) {
+    backend = SelectDisplayBackend();
+    ++generation;
+  }
   return *backend;
 }
+
+std::uint64_t BackendGeneration() { return generation; }
 
 std::unique_ptr<DisplayBackend> InstallBackend(std::unique_ptr<DisplayBackend> backend) {
   std::unique_ptr<DisplayBackend> old = std::move(Current());
   Current() = std::move(backend);
+  ++generation;
   return old;
 }
 

@@ -151,7 +151,7 @@ void RunStretch(const StretchJob& job) {
       }
     }
   }
-  if (n > 0) job.dst->surface->MarkDirty(area.Extents());
+  if (n > 0) job.dst->surface->MarkDirty(area.Bounds());
 }
 
 BOOL Stretch(HDC hdst, int x, int y, int width, int height, HDC hsrc, int sx, int sy, int swidth, int sheight,

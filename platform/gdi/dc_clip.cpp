@@ -6,42 +6,13 @@
 
 namespace plat {
 
-Region::Region(const RECT& rect) {
-  if (rect.right > rect.left && rect.bottom > rect.top) {
-    pixman_region32_init_rect(&r_, rect.left, rect.top, static_cast<unsigned>(rect.right - rect.left),
-                              static_cast<unsigned>(rect.bottom - rect.top));
-  } else {
-    pixman_region32_init(&r_);
-  }
-}
-
-void Region::IntersectRect(const RECT& rect) {
-  if (rect.right <= rect.left || rect.bottom <= rect.top) {
-    pixman_region32_clear(&r_);
-    return;
-  }
-  pixman_region32_intersect_rect(&r_, &r_, rect.left, rect.top, static_cast<unsigned>(rect.right - rect.left),
-                                 static_cast<unsigned>(rect.bottom - rect.top));
-}
-
-RECT Region::Extents() const {
-  if (Empty()) return RECT{};
-  const pixman_box32_t* e = pixman_region32_extents(const_cast<pixman_region32_t*>(&r_));
-  return RECT{e->x1, e->y1, e->x2, e->y2};
-}
-
-int Region::Complexity() const {
-  int n = pixman_region32_n_rects(const_cast<pixman_region32_t*>(&r_));
-  return n == 0 ? NULLREGION : n == 1 ? SIMPLEREGION : COMPLEXREGION;
-}
-
 const Region& DeviceContext::Clip() {
   if (clip_valid_) return clip_;
   clip_ = system_clip ? *system_clip : Region(surface->Bounds());
-  clip_.IntersectRect(surface->Bounds());
+  clip_.Intersect(surface->Bounds());
   if (state.app_clip) {
     Region app = *state.app_clip;
-    app.Translate(origin.x, origin.y);
+    app.Offset(origin.x, origin.y);
     clip_.Intersect(app);
   }
   clip_valid_ = true;
@@ -54,8 +25,8 @@ namespace {
 // in device units.
 Region DeviceArea(DeviceContext& dc) {
   Region area = dc.system_clip ? *dc.system_clip : Region(dc.surface->Bounds());
-  area.IntersectRect(dc.surface->Bounds());
-  area.Translate(-dc.origin.x, -dc.origin.y);
+  area.Intersect(dc.surface->Bounds());
+  area.Offset(-dc.origin.x, -dc.origin.y);
   return area;
 }
 
@@ -87,7 +58,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
   if (!dc->state.app_clip) {
     dc->state.app_clip = Region(r);
   } else {
-    dc->state.app_clip->IntersectRect(r);
+    dc->state.app_clip->Intersect(r);
   }
   return Finish(*dc);
 }
@@ -135,7 +106,7 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
 int OffsetClipRgn(HDC hdc, int dx, int dy) {
   DeviceContext* dc = LookupDc(hdc);
   if (!dc) return ERROR;
-  if (dc->state.app_clip) dc->state.app_clip->Translate(dx, dy);
+  if (dc->state.app_clip) dc->state.app_clip->Offset(dx, dy);
   return Finish(*dc);
 }
 
@@ -147,7 +118,7 @@ int GetClipBox(HDC hdc, RECT* box) {
     *box = RECT{};
     return NULLREGION;
   }
-  RECT e = clip.Extents();
+  RECT e = clip.Bounds();
   POINT off = dc->Offset();
   *box = RECT{e.left - off.x, e.top - off.y, e.right - off.x, e.bottom - off.y};
   return clip.Complexity();
@@ -166,7 +137,7 @@ BOOL PtVisible(HDC hdc, int x, int y) {
   DeviceContext* dc = LookupDc(hdc);
   if (!dc) return FALSE;
   POINT p = dc->ToSurface(x, y);
-  return dc->Clip().Contains(p.x, p.y);
+  return dc->Clip().Contains(p);
 }
 
 BOOL RectVisible(HDC hdc, const RECT* r) {

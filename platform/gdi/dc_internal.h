@@ -12,42 +12,10 @@
 #include "platform/gdi/blit.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object_table.h"
+#include "platform/gdi/region_value.h"
 #include "platform/gdi/surface.h"
 
 namespace plat {
-
-// An owning pixman region with value semantics.
-class Region {
- public:
-  Region() { pixman_region32_init(&r_); }
-  explicit Region(const RECT& rect);
-  Region(const Region& other) {
-    pixman_region32_init(&r_);
-    pixman_region32_copy(&r_, const_cast<pixman_region32_t*>(&other.r_));
-  }
-  Region& operator=(const Region& other) {
-    if (this != &other) pixman_region32_copy(&r_, const_cast<pixman_region32_t*>(&other.r_));
-    return *this;
-  }
-  ~Region() { pixman_region32_fini(&r_); }
-
-  pixman_region32_t* get() { return &r_; }
-  const pixman_region32_t* get() const { return &r_; }
-  void Intersect(const Region& other) { pixman_region32_intersect(&r_, &r_, const_cast<pixman_region32_t*>(other.get())); }
-  void IntersectRect(const RECT& rect);
-  void Subtract(const Region& other) { pixman_region32_subtract(&r_, &r_, const_cast<pixman_region32_t*>(other.get())); }
-  void Union(const Region& other) { pixman_region32_union(&r_, &r_, const_cast<pixman_region32_t*>(other.get())); }
-  void Translate(int dx, int dy) { pixman_region32_translate(&r_, dx, dy); }
-  bool Empty() const { return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&r_)); }
-  bool Contains(int x, int y) const {
-    return pixman_region32_contains_point(const_cast<pixman_region32_t*>(&r_), x, y, nullptr);
-  }
-  RECT Extents() const;
-  int Complexity() const;
-
- private:
-  pixman_region32_t r_;
-};
 
 // Everything SaveDC saves.
 struct DcState {

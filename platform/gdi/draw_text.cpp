@@ -155,7 +155,7 @@ int DrawTextImpl(HDC hdc, std::u16string_view text, RECT* rect, UINT format) {
   }
   Region clip = dc->Clip();
   POINT off = dc->Offset();
-  if (!(format & DT_NOCLIP)) clip.IntersectRect(RECT{rect->left + off.x, rect->top + off.y, rect->right + off.x, rect->bottom + off.y});
+  if (!(format & DT_NOCLIP)) clip.Intersect(RECT{rect->left + off.x, rect->top + off.y, rect->right + off.x, rect->bottom + off.y});
   bool show_underline = !(format & DT_HIDEPREFIX);
   bool only_underline = (format & DT_PREFIXONLY) != 0;
   DcState& s = dc->state;

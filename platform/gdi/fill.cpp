@@ -28,10 +28,9 @@ RECT ToSurfaceRect(const DeviceContext& dc, const RECT& r) {
 }
 
 Region RegionInSurface(const DeviceContext& dc, HRGN rgn) {
-  Region r;
-  pixman_region32_copy(r.get(), const_cast<pixman_region32_t*>(RegionOf(rgn)));
+  Region r = RegionFromHrgn(rgn);
   POINT off = dc.Offset();
-  r.Translate(off.x, off.y);
+  r.Offset(off.x, off.y);
   return r;
 }
 
@@ -99,7 +98,7 @@ BOOL DrawFocusRect(HDC hdc, const RECT* r) {
       }
     }
   }
-  if (n > 0) dc->surface->MarkDirty(frame.Extents());
+  if (n > 0) dc->surface->MarkDirty(frame.Bounds());
   return TRUE;
 }
 
@@ -132,7 +131,7 @@ BOOL FrameRgn(HDC hdc, HRGN rgn, HBRUSH brush, int width, int height) {
   const int shifts[4][2] = {{width, 0}, {-width, 0}, {0, height}, {0, -height}};
   for (const auto& s : shifts) {
     Region moved = outer;
-    moved.Translate(s[0], s[1]);
+    moved.Offset(s[0], s[1]);
     inner.Intersect(moved);
   }
   outer.Subtract(inner);

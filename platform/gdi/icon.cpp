@@ -168,7 +168,7 @@ BOOL DrawIconEx(HDC hdc, int x, int y, HICON icon, int width, int height, UINT, 
       }
     }
   }
-  if (n > 0) dc->surface->MarkDirty(area.Extents());
+  if (n > 0) dc->surface->MarkDirty(area.Bounds());
   return TRUE;
 }
 

@@ -80,7 +80,7 @@ void PaintSpan(DeviceContext& dc, int y, int x0, int x1, const Ink& ink) {
 }
 
 void PaintPixel(DeviceContext& dc, int x, int y, const Ink& ink) {
-  if (!dc.Clip().Contains(x, y)) return;
+  if (!dc.Clip().Contains(POINT{x, y})) return;
   std::uint32_t* p = dc.surface->Row(y) + x;
   *p = ApplyRop2(ink.rop2, ink.At(x, y), *p);
 }
@@ -93,7 +93,7 @@ void PaintRegion(DeviceContext& dc, const Region& region, const Ink& ink) {
   for (int i = 0; i < n; ++i) {
     for (int y = boxes[i].y1; y < boxes[i].y2; ++y) WriteRun(*dc.surface, y, boxes[i].x1, boxes[i].x2, ink);
   }
-  if (n > 0) dc.surface->MarkDirty(area.Extents());
+  if (n > 0) dc.surface->MarkDirty(area.Bounds());
 }
 
 void PaintRect(DeviceContext& dc, const RECT& rect, const Ink& ink) {
@@ -104,7 +104,7 @@ void PaintRect(DeviceContext& dc, const RECT& rect, const Ink& ink) {
 void MarkDirtyClipped(DeviceContext& dc, const RECT& rect) {
   Region area(rect);
   area.Intersect(dc.Clip());
-  if (!area.Empty()) dc.surface->MarkDirty(area.Extents());
+  if (!area.Empty()) dc.surface->MarkDirty(area.Bounds());
 }
 
 }  // namespace plat

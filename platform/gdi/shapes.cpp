@@ -125,7 +125,7 @@ void TraceLine(POINT a, POINT b, const RECT& window, PixelFn pixel) {
 // The pixels the current pen covers along the segment a-b (b excluded), as a region: one pixel
 // per step for a thin pen, a pen-sized square per step for a wide one.
 Region SegmentRegion(DeviceContext& dc, POINT a, POINT b, int w) {
-  RECT visible = dc.Clip().Extents();
+  RECT visible = dc.Clip().Bounds();
   RECT window{visible.left - w, visible.top - w, visible.right + w, visible.bottom + w};
   std::vector<pixman_box32_t> squares;
   int before = w / 2;
@@ -219,7 +219,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   DeviceContext* dc = LookupDc(hdc);
   if (!dc) return FALSE;
-  RECT visible = dc->Clip().Extents();
+  RECT visible = dc->Clip().Bounds();
   DrawClosedShape(*dc, NormalizedSurfaceRect(*dc, left, top, right, bottom), [visible](const RECT& r, int d) {
     RECT in{r.left + d, r.top + d, r.right - d, r.bottom - d};
     return RoundedShape(in, (in.right - in.left) / 2.0, (in.bottom - in.top) / 2.0, visible);
@@ -231,7 +231,7 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int ellipse_wi
   DeviceContext* dc = LookupDc(hdc);
   if (!dc) return FALSE;
   double rx = std::abs(ellipse_width) / 2.0, ry = std::abs(ellipse_height) / 2.0;
-  RECT visible = dc->Clip().Extents();
+  RECT visible = dc->Clip().Bounds();
   DrawClosedShape(*dc, NormalizedSurfaceRect(*dc, left, top, right, bottom), [rx, ry, visible](const RECT& r, int d) {
     return RoundedShape(RECT{r.left + d, r.top + d, r.right - d, r.bottom - d}, rx - d, ry - d, visible);
   });
@@ -254,7 +254,7 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     }
   }
   if (BrushInk(*dc, dc->state.brush.get(), dc->state.rop2, &brush_ink)) {
-    Region inside = PolygonInside(pts, dc->Clip().Extents());
+    Region inside = PolygonInside(pts, dc->Clip().Bounds());
     inside.Subtract(outline);
     PaintRegion(*dc, inside, brush_ink);
   }
@@ -266,7 +266,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
   DeviceContext* dc = LookupDc(hdc);
   if (!dc) return CLR_INVALID;
   POINT p = dc->ToSurface(x, y);
-  if (!dc->Clip().Contains(p.x, p.y)) return CLR_INVALID;
+  if (!dc->Clip().Contains(p)) return CLR_INVALID;
   dc->surface->Row(p.y)[p.x] = ColorToPixel(color & 0xFFFFFF);
   dc->surface->MarkDirty(RECT{p.x, p.y, p.x + 1, p.y + 1});
   return color & 0xFFFFFF;
@@ -278,7 +278,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
   DeviceContext* dc = LookupDc(hdc);
   if (!dc) return CLR_INVALID;
   POINT p = dc->ToSurface(x, y);
-  if (!dc->Clip().Contains(p.x, p.y)) return CLR_INVALID;
+  if (!dc->Clip().Contains(p)) return CLR_INVALID;
   return PixelToColor(dc->surface->Row(p.y)[p.x] & 0x00FFFFFF);
 }
 

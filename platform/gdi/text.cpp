@@ -82,12 +82,12 @@ BOOL ExtTextOutImpl(HDC hdc, int x, int y, UINT options, const RECT* rect, std::
     PaintRegion(*dc, area, bk);
   } else if (s.bk_mode == OPAQUE) {
     Region cell(RECT{left, baseline - font->ascent, left + line.width, baseline + font->descent});
-    if (rect && (options & ETO_CLIPPED)) cell.IntersectRect(surface_rect);
+    if (rect && (options & ETO_CLIPPED)) cell.Intersect(surface_rect);
     Ink bk;
     bk.color = ColorToPixel(s.bk_color);
     PaintRegion(*dc, cell, bk);
   }
-  if (rect && (options & ETO_CLIPPED)) clip.IntersectRect(surface_rect);
+  if (rect && (options & ETO_CLIPPED)) clip.Intersect(surface_rect);
   DrawLine(*dc, *font, line, left, baseline, s.text_color, clip);
   if (update_cp) s.position.x += line.width;
   return TRUE;

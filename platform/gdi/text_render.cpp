@@ -38,7 +38,7 @@ void FillSolid(DeviceContext& dc, const RECT& r, COLORREF color, const Region& c
   for (int i = 0; i < n; ++i) {
     for (int y = boxes[i].y1; y < boxes[i].y2; ++y) std::fill(dc.surface->Row(y) + boxes[i].x1, dc.surface->Row(y) + boxes[i].x2, px);
   }
-  if (n > 0) dc.surface->MarkDirty(area.Extents());
+  if (n > 0) dc.surface->MarkDirty(area.Bounds());
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void DrawLine(DeviceContext& dc, FontInstance& font, const TextLine& line, int x
                    bounds.bottom + font.pixel_size});
   area.Intersect(clip);
   if (area.Empty()) return;
-  RECT limit = area.Extents();
+  RECT limit = area.Bounds();
   int n = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(area.get(), &n);
   int pen = x;

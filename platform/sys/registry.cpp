@@ -1,13 +1,13 @@
 #include "platform/sys/registry.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/core/ascii.h"
 #include "platform/core/handle_table.h"
 #include "platform/sys/serial_port_list.h"
 
@@ -34,12 +34,6 @@ HandleTable<OpenKey, HKEY, kKeyTag>& Keys() {
   return table;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::toupper(x) == std::toupper(y);
-         });
-}
-
 // Trailing separators are tolerated, as the registry does.
 std::string_view TrimSeparators(std::string_view path) {
   while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
@@ -54,7 +48,7 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR sub_key, DWORD, REGSAM desired, HKEY* result
   *result = nullptr;
   if (key != HKEY_LOCAL_MACHINE) return static_cast<LONG>(ERROR_INVALID_HANDLE);
   if (desired & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY)) return static_cast<LONG>(ERROR_ACCESS_DENIED);
-  if (!sub_key || !EqualsIgnoringCase(TrimSeparators(sub_key), kSerialCommKey)) {
+  if (!sub_key || !EqualsIgnoringAsciiCase(TrimSeparators(sub_key), kSerialCommKey)) {
     return static_cast<LONG>(ERROR_FILE_NOT_FOUND);
   }
   std::optional<std::vector<SerialPortEntry>> ports = ListSerialPorts();

@@ -5,12 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+
+#include "platform/core/ascii.h"
 
 namespace plat {
 
@@ -144,9 +145,7 @@ std::optional<std::vector<SerialPortEntry>> ReadSerialDeviceMap(const std::strin
   std::vector<SerialPortEntry> ports;
   for (const std::string& name : DirectoryNames(directory)) {
     if (name.size() < 4) continue;
-    std::string prefix = name.substr(0, 3);
-    std::transform(prefix.begin(), prefix.end(), prefix.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (prefix != "com") continue;
+    if (!StartsWithIgnoringAsciiCase(name, "com")) continue;
     std::optional<unsigned> number = ParseNumber(std::string_view(name).substr(3));
     if (!number || *number == 0 || *number > 0xFFFF) continue;
     const std::string link = directory + "/" + name;

@@ -89,7 +89,7 @@ void DrawClassicFrame(HWND hwnd, HDC dc) {
                DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
       if (old_font) SelectObject(dc, old_font);
     }
-    const FrameTracker& t = sys.tracker_;
+    const FrameTracker& t = sys.Input().Tracker();
     auto pushed = [&](LRESULT hit) {
       return (t.mode == FrameTracker::Mode::kButton && t.hwnd == hwnd && t.hit == hit && t.pressed_shown) ? DFCS_PUSHED : 0u;
     };

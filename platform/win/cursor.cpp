@@ -45,19 +45,19 @@ HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
 
 HCURSOR SetCursor(HCURSOR cursor) {
   auto& sys = win::Sys();
-  HCURSOR old = sys.cursor_;
-  sys.cursor_ = cursor;
+  HCURSOR old = sys.Input().Cursor();
+  sys.Input().SetCursor(cursor);
   if (old != cursor) {
     const CursorEntry* e = EntryFor(cursor);
     display::CursorShape shape = e ? e->shape : display::CursorShape::kHidden;
     // The shape belongs to the window under the pointer (or the one with the capture).
-    HWND h = sys.Find(sys.capture_) ? sys.capture_ : sys.mouse_hwnd_;
-    win::Window* root = h ? sys.Root(h) : nullptr;
+    HWND h = sys.CaptureWindow() ? sys.CaptureWindow() : sys.Input().MouseWindow();
+    win::Window* root = h ? sys.Tree().Root(h) : nullptr;
     if (root && root->native) sys.Display().SetCursorShape(root->native, shape);
   }
   return old;
 }
 
-HCURSOR GetCursor() { return win::Sys().cursor_; }
+HCURSOR GetCursor() { return win::Sys().Input().Cursor(); }
 
 }  // namespace plat

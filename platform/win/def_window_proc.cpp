@@ -26,15 +26,7 @@ win::FrameLayout LayoutFor(const Window& w, int width, int height) {
                                  win::FrameMetrics::FromSystem());
 }
 
-void RepaintFrameNow(HWND hwnd) {
-  auto& sys = Sys();
-  Window* w = sys.Find(hwnd);
-  if (!w || !sys.IsVisibleDeep(*w)) return;
-  win::Region frame(RECT{0, 0, w->Width(), w->Height()});
-  frame.Subtract(w->client);
-  sys.Invalidate(hwnd, &frame, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
-  sys.SendNcPaint(hwnd);
-}
+void RepaintFrameNow(HWND hwnd) { Sys().Paint().RepaintFrame(hwnd); }
 
 LRESULT OnNcCalcSize(Window& w, WPARAM wparam, LPARAM lparam) {
   RECT* r = wparam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0] : reinterpret_cast<RECT*>(lparam);
@@ -51,7 +43,7 @@ LRESULT OnNcCalcSize(Window& w, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT OnNcHitTest(Window& w, LPARAM lparam) {
-  POINT o = Sys().WindowOrigin(w);
+  POINT o = Sys().Tree().WindowOrigin(w);
   POINT p{GET_X_LPARAM(lparam) - o.x, GET_Y_LPARAM(lparam) - o.y};
   if (w.style & WS_MINIMIZE) return HTCAPTION;
   return win::FrameHitTest(LayoutFor(w, w.Width(), w.Height()), p, win::FrameMetrics::FromSystem());
@@ -59,7 +51,7 @@ LRESULT OnNcHitTest(Window& w, LPARAM lparam) {
 
 void OnNcPaint(HWND hwnd, WPARAM wparam) {
   Window* w = Sys().Find(hwnd);
-  if (!w || !Sys().IsVisibleDeep(*w)) return;
+  if (!w || !Sys().Tree().IsVisibleDeep(*w)) return;
   HRGN rgn = wparam > 1 ? reinterpret_cast<HRGN>(wparam) : nullptr;
   HDC dc = GetDCEx(hwnd, rgn, DCX_WINDOW | DCX_CLIPSIBLINGS | (rgn ? DCX_INTERSECTRGN : 0));
   if (!dc) return;
@@ -244,17 +236,17 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_SYSCOMMAND: OnSysCommand(hwnd, wparam); return 0;
     case WM_SYSKEYDOWN:
       if (wparam == VK_F4 && (lparam & (1 << 29))) {
-        if (Window* root = sys.Root(hwnd)) Send(root->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (Window* root = sys.Tree().Root(hwnd)) Send(root->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
       }
       return 0;
     case WM_SYSCHAR:
-      if (Window* root = sys.Root(hwnd); root && (lparam & (1 << 29))) {
+      if (Window* root = sys.Tree().Root(hwnd); root && (lparam & (1 << 29))) {
         Send(root->handle, WM_SYSCOMMAND, SC_KEYMENU, wparam);
       }
       return 0;
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_CANCELMODE:
-      if (sys.tracker_.hwnd == hwnd) sys.EndTracking(true);
+      if (sys.Input().Tracker().hwnd == hwnd) sys.EndTracking(true);
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
     case WM_GETTEXT: return OnGetText(*w, wparam, lparam);

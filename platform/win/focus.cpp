@@ -12,19 +12,20 @@ namespace plat {
 namespace win {
 
 HWND WindowSystem::Activate(HWND hwnd, WORD how, bool raise) {
-  Window* root = hwnd ? Root(hwnd) : nullptr;
+  Window* root = hwnd ? tree_.Root(hwnd) : nullptr;
   if (hwnd && !root) return nullptr;
   const HWND top = root ? root->handle : nullptr;
-  const HWND old = Find(active_) ? active_ : nullptr;
+  const HWND old = ActiveWindow();
   if (old == top) return old;
   if (root && (root->style & WS_DISABLED)) return nullptr;
   if (top && raise) {
     // Bring it to the top of its band, unless it is there already (as after a show).
-    auto first = std::find_if(top_levels_.begin(), top_levels_.end(), [&](HWND h) {
+    const std::vector<HWND>& tops = tree_.TopLevels();
+    auto first = std::find_if(tops.begin(), tops.end(), [&](HWND h) {
       const Window* t = Find(h);
       return t && ((t->ex_style & WS_EX_TOPMOST) == (root->ex_style & WS_EX_TOPMOST));
     });
-    if (first == top_levels_.end() || *first != top) {
+    if (first == tops.end() || *first != top) {
       SetPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       if (!Find(top)) return nullptr;
     }
@@ -35,39 +36,41 @@ HWND WindowSystem::Activate(HWND hwnd, WORD how, bool raise) {
       Send(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old) ? 1 : 0), reinterpret_cast<LPARAM>(top));
     }
   }
-  active_ = Find(top) ? top : nullptr;
-  if (active_ != nullptr) {
-    if (!app_active_) {
-      app_active_ = true;
-      for (HWND h : std::vector<HWND>(top_levels_)) {
+  input_.SetActive(Live(top));
+  if (input_.Active() != nullptr) {
+    if (!input_.AppActive()) {
+      input_.SetAppActive(true);
+      for (HWND h : std::vector<HWND>(tree_.TopLevels())) {
         if (Find(h)) Send(h, WM_ACTIVATEAPP, TRUE, 0);
       }
     }
-  } else if (app_active_) {
-    app_active_ = false;
-    for (HWND h : std::vector<HWND>(top_levels_)) {
+  } else if (input_.AppActive()) {
+    input_.SetAppActive(false);
+    for (HWND h : std::vector<HWND>(tree_.TopLevels())) {
       if (Find(h)) Send(h, WM_ACTIVATEAPP, FALSE, 0);
     }
   }
-  if (Window* t = Find(active_); t && t->handle == top) {
+  if (Window* t = Find(input_.Active()); t && t->handle == top) {
     if (t->native) Display().FocusNativeWindow(t->native);
     Send(top, WM_NCACTIVATE, TRUE, reinterpret_cast<LPARAM>(old));
     if (Find(top)) Send(top, WM_ACTIVATE, MAKEWPARAM(how, IsIconic(top) ? 1 : 0), reinterpret_cast<LPARAM>(old));
   }
   // The keyboard focus does not stay in a window that lost activation.
-  if (focus_ && Find(focus_) && active_ != focus_ && !IsDescendant(active_, focus_)) Focus(nullptr);
+  const HWND focus = input_.Focus();
+  if (focus && Find(focus) && input_.Active() != focus && !tree_.IsDescendant(input_.Active(), focus)) Focus(nullptr);
   return old;
 }
 
 void WindowSystem::ActivateOther(HWND leaving) {
   auto eligible = [&](HWND h) {
     const Window* w = Find(h);
-    return w && h != leaving && !IsDescendant(leaving, h) && (w->style & WS_VISIBLE) &&
+    return w && h != leaving && !tree_.IsDescendant(leaving, h) && (w->style & WS_VISIBLE) &&
            !(w->style & (WS_DISABLED | WS_MINIMIZE)) && !(w->ex_style & WS_EX_NOACTIVATE) && w->native;
   };
   HWND next = nullptr;
   if (const Window* w = Find(leaving); w && eligible(w->owner)) next = w->owner;
-  for (auto it = top_levels_.begin(); !next && it != top_levels_.end(); ++it) {
+  const std::vector<HWND>& tops = tree_.TopLevels();
+  for (auto it = tops.begin(); !next && it != tops.end(); ++it) {
     if (eligible(*it)) next = *it;
   }
   Activate(next, WA_ACTIVE);
@@ -79,28 +82,28 @@ HWND WindowSystem::Focus(HWND hwnd) {
     return nullptr;
   }
   if (hwnd) {
-    Window* root = Root(hwnd);
-    if (root->handle != active_) {
+    Window* root = tree_.Root(hwnd);
+    if (root->handle != input_.Active()) {
       Activate(root->handle, WA_ACTIVE);
       if (!Find(hwnd)) return nullptr;
-      if (focus_ == hwnd) return nullptr;
+      if (input_.Focus() == hwnd) return nullptr;
     }
   }
-  const HWND old = Find(focus_) ? focus_ : nullptr;
+  const HWND old = FocusWindow();
   if (old == hwnd) return old;
   if (old) Send(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
   if (hwnd && !Find(hwnd)) return old;
-  focus_ = hwnd;
+  input_.SetFocus(hwnd);
   if (hwnd) Send(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
   return old;
 }
 
 HWND WindowSystem::Capture(HWND hwnd) {
-  const HWND old = Find(capture_) ? capture_ : nullptr;
-  capture_ = hwnd;
-  Window* root = hwnd ? Root(hwnd) : nullptr;
+  const HWND old = CaptureWindow();
+  input_.SetCapture(hwnd);
+  Window* root = hwnd ? tree_.Root(hwnd) : nullptr;
   Display().GrabPointer(root ? root->native : 0);
-  if (tracker_.mode != FrameTracker::Mode::kNone && tracker_.hwnd != hwnd) FinishTracking(true, false);
+  if (input_.Tracking() && input_.Tracker().hwnd != hwnd) FinishTracking(true, false);
   if (old && old != hwnd) Send(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
   return old;
 }
@@ -110,14 +113,14 @@ HWND WindowSystem::Capture(HWND hwnd) {
 using win::Sys;
 
 HWND SetFocus(HWND hwnd) { return Sys().Focus(hwnd); }
-HWND GetFocus() { return Sys().Find(Sys().focus_) ? Sys().focus_ : nullptr; }
+HWND GetFocus() { return Sys().FocusWindow(); }
 
 HWND SetActiveWindow(HWND hwnd) {
   if (hwnd && !Sys().Lookup(hwnd)) return nullptr;
   return Sys().Activate(hwnd, WA_ACTIVE);
 }
 
-HWND GetActiveWindow() { return Sys().Find(Sys().active_) ? Sys().active_ : nullptr; }
+HWND GetActiveWindow() { return Sys().ActiveWindow(); }
 
 BOOL SetForegroundWindow(HWND hwnd) {
   if (!Sys().Lookup(hwnd)) return FALSE;
@@ -137,6 +140,6 @@ BOOL ReleaseCapture() {
   return TRUE;
 }
 
-HWND GetCapture() { return Sys().Find(Sys().capture_) ? Sys().capture_ : nullptr; }
+HWND GetCapture() { return Sys().CaptureWindow(); }
 
 }  // namespace plat

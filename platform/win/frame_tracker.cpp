@@ -18,16 +18,6 @@ namespace {
 
 constexpr WPARAM kWmszFirst = 1;  // WMSZ_LEFT; the WMSZ_ codes follow the HTLEFT.. order
 
-void RepaintFrame(HWND hwnd) {
-  WindowSystem& sys = Sys();
-  if (Window* w = sys.Find(hwnd)) {
-    Region frame(RECT{0, 0, w->Width(), w->Height()});
-    frame.Subtract(w->client);
-    sys.Invalidate(hwnd, &frame, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
-    sys.SendNcPaint(hwnd);
-  }
-}
-
 WPARAM CommandFor(HWND hwnd, LRESULT hit) {
   switch (hit) {
     case HTCLOSE: return SC_CLOSE;
@@ -41,38 +31,39 @@ WPARAM CommandFor(HWND hwnd, LRESULT hit) {
 
 void WindowSystem::StartTracking(HWND hwnd, LRESULT hit, FrameTracker::Mode mode) {
   Window* w = Find(hwnd);
-  if (!w || !(key_state_[VK_LBUTTON] & 0x80)) return;  // only a held mouse button drives it
-  if (tracker_.mode != FrameTracker::Mode::kNone) FinishTracking(true, true);
+  if (!w || !(input_.KeyState(VK_LBUTTON) & 0x80)) return;  // only a held mouse button drives it
+  if (input_.Tracking()) FinishTracking(true, true);
   MINMAXINFO limits = mode == FrameTracker::Mode::kMoveSize ? MinMaxInfo(hwnd) : MINMAXINFO{};
   w = Find(hwnd);
   if (!w) return;
-  tracker_ = FrameTracker{mode, hwnd, hit, msg_pos_, w->rect, mode == FrameTracker::Mode::kButton, limits};
+  input_.StartTracker(FrameTracker{mode, hwnd, hit, queue_.LastPos(), w->rect, mode == FrameTracker::Mode::kButton, limits});
   Capture(hwnd);
   if (mode == FrameTracker::Mode::kMoveSize) {
     Send(hwnd, WM_ENTERSIZEMOVE, 0, 0);
   } else {
-    RepaintFrame(hwnd);
+    painter_.RepaintFrame(hwnd);
   }
 }
 
 bool WindowSystem::TrackPointer(const RawInput& in) {
-  if (tracker_.mode == FrameTracker::Mode::kNone) return false;
-  const HWND hwnd = tracker_.hwnd;
+  if (!input_.Tracking()) return false;
+  const FrameTracker& tracker = input_.Tracker();
+  const HWND hwnd = tracker.hwnd;
   if (!Find(hwnd)) {
-    tracker_ = FrameTracker{};
+    input_.TakeTracker();
     return false;
   }
   const bool release = in.kind == RawInput::Kind::kButton && in.button == display::MouseButton::kLeft && !in.down;
-  if (tracker_.mode == FrameTracker::Mode::kButton) {
+  if (tracker.mode == FrameTracker::Mode::kButton) {
     if (in.kind != RawInput::Kind::kMotion && !release) return true;
-    const bool over = Send(hwnd, WM_NCHITTEST, 0, MAKELPARAM(in.pt.x, in.pt.y)) == tracker_.hit;
+    const LRESULT hit = tracker.hit;
+    const bool over = Send(hwnd, WM_NCHITTEST, 0, MAKELPARAM(in.pt.x, in.pt.y)) == hit;
     if (release) {
-      const LRESULT hit = tracker_.hit;
       FinishTracking(false, true);
       if (over && Find(hwnd)) Send(hwnd, WM_SYSCOMMAND, CommandFor(hwnd, hit), MAKELPARAM(in.pt.x, in.pt.y));
-    } else if (over != tracker_.pressed_shown) {
-      tracker_.pressed_shown = over;
-      RepaintFrame(hwnd);
+    } else if (input_.Tracking() && over != input_.Tracker().pressed_shown) {
+      input_.SetPressedShown(over);
+      painter_.RepaintFrame(hwnd);
     }
     return true;
   }
@@ -82,14 +73,14 @@ bool WindowSystem::TrackPointer(const RawInput& in) {
     return true;
   }
   if (in.kind != RawInput::Kind::kMotion) return true;
-  const int dx = in.pt.x - tracker_.start_cursor.x;
-  const int dy = in.pt.y - tracker_.start_cursor.y;
-  RECT r = tracker_.start_rect;
-  const LRESULT hit = tracker_.hit;
+  const int dx = in.pt.x - tracker.start_cursor.x;
+  const int dy = in.pt.y - tracker.start_cursor.y;
+  RECT r = tracker.start_rect;
+  const LRESULT hit = tracker.hit;
   if (hit == HTCAPTION) {
     r = RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
   } else {
-    const MINMAXINFO& mm = tracker_.limits;
+    const MINMAXINFO mm = tracker.limits;
     const bool left = hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT;
     const bool right = hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT;
     const bool top = hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT;
@@ -104,7 +95,7 @@ bool WindowSystem::TrackPointer(const RawInput& in) {
   Window* w = Find(hwnd);
   POINT base{0, 0};
   if (w->parent) {
-    if (Window* p = Find(w->parent)) base = ClientOrigin(*p);
+    if (Window* p = Find(w->parent)) base = tree_.ClientOrigin(*p);
   }
   RECT screen{r.left + base.x, r.top + base.y, r.right + base.x, r.bottom + base.y};
   if (hit == HTCAPTION) {
@@ -119,22 +110,19 @@ bool WindowSystem::TrackPointer(const RawInput& in) {
 }
 
 void WindowSystem::FinishTracking(bool cancel, bool release) {
-  FrameTracker t = tracker_;
-  tracker_ = FrameTracker{};
+  const FrameTracker t = input_.TakeTracker();
   if (t.mode == FrameTracker::Mode::kNone) return;
   if (cancel && t.mode == FrameTracker::Mode::kMoveSize && Find(t.hwnd)) {
     const RECT& r = t.start_rect;
     SetPos(t.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  if (release && capture_ == t.hwnd) Capture(nullptr);
+  if (release && input_.Capture() == t.hwnd) Capture(nullptr);
   if (!Find(t.hwnd)) return;
   if (t.mode == FrameTracker::Mode::kMoveSize) {
     Send(t.hwnd, WM_EXITSIZEMOVE, 0, 0);
   } else {
-    RepaintFrame(t.hwnd);
+    painter_.RepaintFrame(t.hwnd);
   }
 }
-
-void WindowSystem::EndTracking(bool cancel) { FinishTracking(cancel, true); }
 
 }  // namespace plat::win

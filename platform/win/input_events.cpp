@@ -4,7 +4,7 @@
 // loop gets to it, so hit testing (WM_NCHITTEST), activation (WM_MOUSEACTIVATE) and the cursor
 // (WM_SETCURSOR) happen in queue order, as in Win32.
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 #include "platform/gdi/sys_metrics.h"
 #include "platform/win/input.h"
@@ -36,31 +36,19 @@ UINT ButtonDownMessage(display::MouseButton b) {
 }
 
 bool InsideWindow(const Window& w, POINT screen) {
-  POINT p{screen.x - w.rect.left, screen.y - w.rect.top};
-  if (p.x < 0 || p.y < 0 || p.x >= w.Width() || p.y >= w.Height()) return false;
-  return !w.window_rgn || w.shape.Contains(p);
+  return ContainsWindowPoint(w, POINT{screen.x - w.rect.left, screen.y - w.rect.top});
 }
 
 }  // namespace
 
-WPARAM WindowSystem::MouseKeyFlags() const {
-  WPARAM k = 0;
-  if (async_keys_[VK_LBUTTON] & 0x80) k |= MK_LBUTTON;
-  if (async_keys_[VK_RBUTTON] & 0x80) k |= MK_RBUTTON;
-  if (async_keys_[VK_MBUTTON] & 0x80) k |= MK_MBUTTON;
-  if (async_keys_[VK_SHIFT] & 0x80) k |= MK_SHIFT;
-  if (async_keys_[VK_CONTROL] & 0x80) k |= MK_CONTROL;
-  return k;
-}
-
 void WindowSystem::QueueRaw(RawInput input) {
-  input.keys = MouseKeyFlags();
-  input.alt = async_keys_[VK_MENU] & 0x80;
-  raw_.push_back(std::move(input));
+  input.keys = input_.MouseKeyFlags();
+  input.alt = input_.AsyncDown(VK_MENU);
+  queue_.QueueRaw(std::move(input));
 }
 
 void WindowSystem::OnPointerMotion(display::NativeWindow window, POINT screen, DWORD time) {
-  cursor_pos_ = screen;
+  input_.SetCursorPos(screen);
   RawInput in;
   in.kind = RawInput::Kind::kMotion;
   in.native = window;
@@ -71,9 +59,8 @@ void WindowSystem::OnPointerMotion(display::NativeWindow window, POINT screen, D
 
 void WindowSystem::OnPointerButton(display::NativeWindow window, POINT screen, display::MouseButton button, bool down,
                                    DWORD time) {
-  cursor_pos_ = screen;
-  BYTE& k = async_keys_[ButtonVk(button)];
-  k = down ? (k | 0x80) : (k & ~0x80);
+  input_.SetCursorPos(screen);
+  input_.SetAsyncDown(ButtonVk(button), down);
   RawInput in;
   in.kind = RawInput::Kind::kButton;
   in.native = window;
@@ -85,7 +72,7 @@ void WindowSystem::OnPointerButton(display::NativeWindow window, POINT screen, d
 }
 
 void WindowSystem::OnPointerWheel(display::NativeWindow window, POINT screen, int delta, DWORD time) {
-  cursor_pos_ = screen;
+  input_.SetCursorPos(screen);
   RawInput in;
   in.kind = RawInput::Kind::kWheel;
   in.native = window;
@@ -101,14 +88,13 @@ void WindowSystem::OnPointerCrossing(display::NativeWindow window, bool entered,
   in.native = window;
   in.down = entered;
   in.time = time;
-  in.pt = cursor_pos_;
+  in.pt = input_.CursorPos();
   QueueRaw(std::move(in));
 }
 
 void WindowSystem::OnKey(display::NativeWindow window, UINT virtual_key, bool down, bool repeat,
                          const std::string& text, DWORD time) {
-  BYTE& k = async_keys_[virtual_key & 0xFF];
-  k = down ? (k | 0x80) : (k & ~0x80);
+  input_.SetAsyncDown(virtual_key, down);
   RawInput in;
   in.kind = RawInput::Kind::kKey;
   in.native = window;
@@ -117,7 +103,7 @@ void WindowSystem::OnKey(display::NativeWindow window, UINT virtual_key, bool do
   in.repeat = repeat;
   in.text = text;
   in.time = time;
-  in.pt = cursor_pos_;
+  in.pt = input_.CursorPos();
   QueueRaw(std::move(in));
 }
 
@@ -146,14 +132,14 @@ void WindowSystem::OnConfigured(display::NativeWindow window, const RECT& screen
 
 HWND WindowSystem::HitTestPoint(POINT screen, LRESULT* hit) {
   *hit = HTNOWHERE;
-  for (HWND top : std::vector<HWND>(top_levels_)) {
+  for (HWND top : std::vector<HWND>(tree_.TopLevels())) {
     Window* w = Find(top);
     if (!w || !w->native || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE) || !InsideWindow(*w, screen)) continue;
     if (w->style & WS_DISABLED) {
       *hit = HTERROR;
       return top;
     }
-    HWND h = DeepestChildAt(top, screen);
+    HWND h = tree_.DeepestChildAt(top, screen);
     while (h) {
       LRESULT code = Send(h, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
       if (!Find(h)) break;
@@ -168,23 +154,16 @@ HWND WindowSystem::HitTestPoint(POINT screen, LRESULT* hit) {
   return nullptr;
 }
 
-void WindowSystem::CheckMouseLeave(HWND hwnd, LRESULT hit) {
-  if (track_client_ && (track_client_ != hwnd || hit != HTCLIENT)) {
-    PostInternal(track_client_, WM_MOUSELEAVE, 0, 0);
-    track_client_ = nullptr;
-  }
-  if (track_nc_ && (track_nc_ != hwnd || hit == HTCLIENT)) {
-    PostInternal(track_nc_, WM_NCMOUSELEAVE, 0, 0);
-    track_nc_ = nullptr;
-  }
-  mouse_hwnd_ = hwnd;
-  mouse_hit_ = hit;
+void WindowSystem::PointerMovedTo(HWND hwnd, LRESULT hit) {
+  const InputState::Leaves leaves = input_.MovePointerTo(hwnd, hit);
+  if (leaves.client) PostInternal(leaves.client, WM_MOUSELEAVE, 0, 0);
+  if (leaves.nonclient) PostInternal(leaves.nonclient, WM_NCMOUSELEAVE, 0, 0);
 }
 
 void WindowSystem::ProcessRawInput() {
-  if (raw_.empty()) return;
-  RawInput in = std::move(raw_.front());
-  raw_.pop_front();
+  std::optional<RawInput> next = queue_.PopRaw();
+  if (!next) return;
+  const RawInput& in = *next;
   switch (in.kind) {
     case RawInput::Kind::kMotion:
     case RawInput::Kind::kButton:
@@ -198,29 +177,29 @@ void WindowSystem::ProcessRawInput() {
       if (!in.down) {
         // Leaving one of our native windows ends the tracking of windows inside it.
         auto inside = [&](HWND h) {
-          Window* r = h ? Root(h) : nullptr;
+          Window* r = h ? tree_.Root(h) : nullptr;
           return r && r->native == in.native;
         };
-        if (inside(track_client_) || inside(track_nc_) || inside(mouse_hwnd_)) CheckMouseLeave(nullptr, HTNOWHERE);
+        if (inside(input_.TrackedWindow(false)) || inside(input_.TrackedWindow(true)) || inside(input_.MouseWindow())) {
+          PointerMovedTo(nullptr, HTNOWHERE);
+        }
       }
       break;
     case RawInput::Kind::kFocus: {
-      HWND h = FromNative(in.native);
+      HWND h = tree_.FromNative(in.native);
       if (in.down) {
         if (h && Find(h) && !(Find(h)->style & WS_DISABLED)) Activate(h, WA_ACTIVE);
-      } else if (h && h == active_) {
+      } else if (h && h == input_.Active()) {
         // Moving between two of our windows is one activation, not a deactivation and another.
-        bool regained = std::any_of(raw_.begin(), raw_.end(),
-                                    [](const RawInput& r) { return r.kind == RawInput::Kind::kFocus && r.down; });
-        if (!regained) Activate(nullptr, WA_INACTIVE);
+        if (!queue_.FocusGainPending()) Activate(nullptr, WA_INACTIVE);
       }
       break;
     }
     case RawInput::Kind::kClose:
-      if (HWND h = FromNative(in.native)) Send(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+      if (HWND h = tree_.FromNative(in.native)) Send(h, WM_SYSCOMMAND, SC_CLOSE, 0);
       break;
     case RawInput::Kind::kConfigure:
-      if (HWND h = FromNative(in.native)) {
+      if (HWND h = tree_.FromNative(in.native)) {
         const RECT& r = in.rect;
         SetPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
       }
@@ -231,13 +210,12 @@ void WindowSystem::ProcessRawInput() {
 void WindowSystem::ProcessMouse(const RawInput& in) {
   if (in.kind == RawInput::Kind::kButton) {
     // The button state as of the input being processed (GetKeyState), as the frame tracker sees it.
-    BYTE& k = key_state_[ButtonVk(in.button)];
-    k = in.down ? (k | 0x80) : (k & ~0x80);
+    input_.NoteButtonProcessed(ButtonVk(in.button), in.down);
   }
-  if (in.kind != RawInput::Kind::kWheel && tracker_.mode != FrameTracker::Mode::kNone && TrackPointer(in)) return;
+  if (in.kind != RawInput::Kind::kWheel && input_.Tracking() && TrackPointer(in)) return;
 
   if (in.kind == RawInput::Kind::kWheel) {
-    HWND target = Find(focus_) ? focus_ : (Find(active_) ? active_ : nullptr);
+    HWND target = FocusWindow() ? FocusWindow() : ActiveWindow();
     if (!target) return;
     MSG m;
     m.hwnd = target;
@@ -246,37 +224,31 @@ void WindowSystem::ProcessMouse(const RawInput& in) {
     m.lParam = MAKELPARAM(in.pt.x, in.pt.y);
     m.time = in.time;
     m.pt = in.pt;
-    input_.push_back(m);
+    queue_.PushInput(m);
     return;
   }
 
   HWND hwnd;
   LRESULT hit;
-  const bool captured = Find(capture_) != nullptr;
+  const bool captured = CaptureWindow() != nullptr;
   if (captured) {
-    hwnd = capture_;
+    hwnd = CaptureWindow();
     hit = HTCLIENT;
     // Leave tracking still follows the window really under the pointer.
-    HWND under = nullptr;
-    for (HWND top : top_levels_) {
-      Window* w = Find(top);
-      if (w && w->native && (w->style & WS_VISIBLE) && !(w->style & WS_MINIMIZE) && InsideWindow(*w, in.pt)) {
-        under = DeepestChildAt(top, in.pt);
-        break;
-      }
-    }
+    const HWND top = tree_.TopLevelAt(in.pt);
+    const HWND under = top ? tree_.DeepestChildAt(top, in.pt) : nullptr;
     LRESULT under_hit = HTNOWHERE;
     if (Window* u = Find(under)) {
-      POINT c = ClientOrigin(*u);
+      POINT c = tree_.ClientOrigin(*u);
       POINT p{in.pt.x - c.x, in.pt.y - c.y};
       under_hit = (p.x >= 0 && p.y >= 0 && p.x < u->client.right - u->client.left && p.y < u->client.bottom - u->client.top)
                       ? HTCLIENT
                       : HTBORDER;
     }
-    CheckMouseLeave(under, under_hit);
+    PointerMovedTo(under, under_hit);
   } else {
     hwnd = HitTestPoint(in.pt, &hit);
-    CheckMouseLeave(hwnd, hit);
+    PointerMovedTo(hwnd, hit);
   }
   if (!hwnd) return;
 
@@ -290,8 +262,8 @@ void WindowSystem::ProcessMouse(const RawInput& in) {
   const bool press = in.kind == RawInput::Kind::kButton && in.down;
   bool eat = false;
   if (press && !captured) {
-    Window* root = Root(hwnd);
-    if (root && root->handle != active_ && !(root->ex_style & WS_EX_NOACTIVATE)) {
+    Window* root = tree_.Root(hwnd);
+    if (root && root->handle != input_.Active() && !(root->ex_style & WS_EX_NOACTIVATE)) {
       const HWND top = root->handle;
       LRESULT ma = Send(hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
                         MAKELPARAM(static_cast<int>(hit), static_cast<int>(msg)));
@@ -308,16 +280,9 @@ void WindowSystem::ProcessMouse(const RawInput& in) {
 
   if (press) {
     const bool allowed = hit != HTCLIENT || (w->cls->style & CS_DBLCLKS);
-    const int slop_x = std::max(1, GetSystemMetrics(SM_CXDOUBLECLK) / 2);
-    const int slop_y = std::max(1, GetSystemMetrics(SM_CYDOUBLECLK) / 2);
-    const bool repeat = last_click_.hwnd == hwnd && last_click_.msg == msg && last_click_.hit == hit &&
-                        in.time - last_click_.time <= kDoubleClickTime &&
-                        std::abs(in.pt.x - last_click_.pt.x) <= slop_x && std::abs(in.pt.y - last_click_.pt.y) <= slop_y;
-    if (allowed && repeat) {
-      last_click_ = LastClick{};
+    const POINT slop{std::max(1, GetSystemMetrics(SM_CXDOUBLECLK) / 2), std::max(1, GetSystemMetrics(SM_CYDOUBLECLK) / 2)};
+    if (input_.IsDoubleClick(hwnd, msg, hit, in.time, in.pt, slop, kDoubleClickTime, allowed)) {
       msg += 2;  // the DBLCLK message follows UP
-    } else {
-      last_click_ = LastClick{hwnd, msg, in.time, in.pt, hit};
     }
   }
 
@@ -326,7 +291,7 @@ void WindowSystem::ProcessMouse(const RawInput& in) {
   m.time = in.time;
   m.pt = in.pt;
   if (hit == HTCLIENT) {
-    POINT c = ClientOrigin(*w);
+    POINT c = tree_.ClientOrigin(*w);
     m.message = msg;
     m.wParam = in.keys;
     m.lParam = MAKELPARAM(in.pt.x - c.x, in.pt.y - c.y);
@@ -335,20 +300,20 @@ void WindowSystem::ProcessMouse(const RawInput& in) {
     m.wParam = static_cast<WPARAM>(hit);
     m.lParam = MAKELPARAM(in.pt.x, in.pt.y);
   }
-  input_.push_back(m);
+  queue_.PushInput(m);
 }
 
 void WindowSystem::ProcessKey(const RawInput& in) {
-  if (tracker_.mode != FrameTracker::Mode::kNone && in.down && in.vk == VK_ESCAPE) {
+  if (input_.Tracking() && in.down && in.vk == VK_ESCAPE) {
     // Escape during a frame drag puts the window back where it was.
     EndTracking(true);
     return;
   }
-  HWND target = Find(focus_) ? focus_ : nullptr;
+  HWND target = FocusWindow();
   bool sys = in.alt || in.vk == VK_MENU || in.vk == VK_F10;
   if (!target) {
     // With no focus the active window gets the keys as system keys.
-    target = Find(active_) ? active_ : nullptr;
+    target = ActiveWindow();
     sys = true;
   }
   if (!target) return;
@@ -362,76 +327,8 @@ void WindowSystem::ProcessKey(const RawInput& in) {
   m.lParam = static_cast<LPARAM>(static_cast<DWORD>(m.lParam));
   m.time = in.time;
   m.pt = in.pt;
-  if (in.down) {
-    last_key_vk_ = in.vk;
-    last_key_text_ = in.text;
-  }
-  input_.push_back(m);
+  if (in.down) input_.NoteKeyText(in.vk, in.text);
+  queue_.PushInput(m);
 }
 
 }  // namespace plat::win
-
-namespace plat {
-
-using win::Sys;
-
-SHORT GetKeyState(int virtual_key) {
-  BYTE k = Sys().key_state_[virtual_key & 0xFF];
-  return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
-}
-
-SHORT GetAsyncKeyState(int virtual_key) {
-  return (Sys().async_keys_[virtual_key & 0xFF] & 0x80) ? static_cast<SHORT>(0x8000) : 0;
-}
-
-BOOL GetCursorPos(LPPOINT point) {
-  if (!point) return FALSE;
-  Sys().Display();
-  *point = Sys().cursor_pos_;
-  return TRUE;
-}
-
-BOOL SetCursorPos(int x, int y) {
-  Sys().Display().WarpPointer(POINT{x, y});
-  Sys().cursor_pos_ = POINT{x, y};
-  return TRUE;
-}
-
-BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
-  auto& sys = Sys();
-  if (!track || track->cbSize < sizeof(TRACKMOUSEEVENT)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  const bool nonclient = track->dwFlags & TME_NONCLIENT;
-  HWND& slot = nonclient ? sys.track_nc_ : sys.track_client_;
-  if (track->dwFlags & TME_QUERY) {
-    track->dwFlags = 0;
-    track->hwndTrack = nullptr;
-    if (sys.track_client_) {
-      track->dwFlags = TME_LEAVE;
-      track->hwndTrack = sys.track_client_;
-    } else if (sys.track_nc_) {
-      track->dwFlags = TME_LEAVE | TME_NONCLIENT;
-      track->hwndTrack = sys.track_nc_;
-    }
-    return TRUE;
-  }
-  if (!sys.Lookup(track->hwndTrack)) return FALSE;
-  if (track->dwFlags & TME_CANCEL) {
-    if ((track->dwFlags & TME_LEAVE) && slot == track->hwndTrack) slot = nullptr;
-    return TRUE;
-  }
-  if (track->dwFlags & TME_LEAVE) {
-    const bool over = sys.mouse_hwnd_ == track->hwndTrack && (nonclient ? sys.mouse_hit_ != HTCLIENT : sys.mouse_hit_ == HTCLIENT);
-    if (over) {
-      slot = track->hwndTrack;
-    } else {
-      // The pointer is already elsewhere: the leave comes at once.
-      sys.PostInternal(track->hwndTrack, nonclient ? WM_NCMOUSELEAVE : WM_MOUSELEAVE, 0, 0);
-    }
-  }
-  return TRUE;
-}
-
-}  // namespace plat

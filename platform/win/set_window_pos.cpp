@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/gdi/gdi.h"
+#include "platform/win/frame_layout.h"
 #include "platform/win/paint.h"
 #include "platform/win/window.h"
 #include "platform/win/window_pos.h"
@@ -12,52 +13,12 @@ namespace plat::win {
 
 namespace {
 
-bool IsTopmost(const WindowSystem& sys, HWND h) {
-  const Window* w = sys.Find(h);
-  return w && (w->ex_style & WS_EX_TOPMOST);
-}
-
 RECT Offset(RECT r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
 }  // namespace
 
 void WindowSystem::Restack(Window& w, HWND after) {
-  std::vector<HWND>& list = Siblings(w);
-  const HWND hwnd = w.handle;
-  std::erase(list, hwnd);
-  const bool top_level = !w.parent;
-  // The first position below the topmost band.
-  auto band_start = [&] {
-    auto it = list.begin();
-    if (top_level) {
-      while (it != list.end() && IsTopmost(*this, *it)) ++it;
-    }
-    return it;
-  };
-  if (top_level && after == HWND_TOPMOST) {
-    w.ex_style |= WS_EX_TOPMOST;
-    if (w.native) Display().SetNativeTopmost(w.native, true);
-    list.insert(list.begin(), hwnd);
-  } else if (top_level && after == HWND_NOTOPMOST) {
-    w.ex_style &= ~WS_EX_TOPMOST;
-    if (w.native) Display().SetNativeTopmost(w.native, false);
-    list.insert(band_start(), hwnd);
-  } else if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
-    list.insert((w.ex_style & WS_EX_TOPMOST) ? list.begin() : band_start(), hwnd);
-  } else if (after == HWND_BOTTOM) {
-    if (top_level && (w.ex_style & WS_EX_TOPMOST)) {
-      w.ex_style &= ~WS_EX_TOPMOST;
-      if (w.native) Display().SetNativeTopmost(w.native, false);
-    }
-    list.push_back(hwnd);
-  } else {
-    auto it = std::find(list.begin(), list.end(), after);
-    if (it == list.end()) {
-      list.insert(band_start(), hwnd);
-    } else {
-      list.insert(it + 1, hwnd);
-    }
-  }
+  if (tree_.Restack(w, after)) SyncNativeTopmost(w);
 }
 
 BOOL WindowSystem::SetPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
@@ -118,7 +79,7 @@ BOOL WindowSystem::SetPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
     new_client.bottom = std::max(new_client.bottom, new_client.top);
   }
 
-  const bool was_visible = IsVisibleDeep(*w);
+  const bool was_visible = tree_.IsVisibleDeep(*w);
   w->rect = new_rect;
   w->client = new_client;
   if (!(flags & SWP_NOZORDER)) Restack(*w, wp.hwndInsertAfter);
@@ -130,7 +91,7 @@ BOOL WindowSystem::SetPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
   if (!w->parent && w->native) {
     if (moved || sized) {
       Display().MoveNativeWindow(w->native, w->rect);
-      ResizeBacking(*w, !(flags & SWP_NOCOPYBITS));
+      painter_.ResizeBacking(*w, !(flags & SWP_NOCOPYBITS));
     }
     if (show) Display().ShowNativeWindow(w->native, true);
     if (hide) Display().ShowNativeWindow(w->native, false);
@@ -145,18 +106,18 @@ BOOL WindowSystem::SetPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
       if (Window* p = Find(parent)) {
         Region exposed(Offset(old_rect, p->client.left, p->client.top));
         if (!hide) exposed.Subtract(Offset(new_rect, p->client.left, p->client.top));
-        Invalidate(parent, &exposed, all);
+        painter_.Invalidate(parent, &exposed, all);
       }
     }
     w = Find(hwnd);
-    if (w && !hide && IsVisibleDeep(*w)) {
+    if (w && !hide && tree_.IsVisibleDeep(*w)) {
       const bool client_moved = new_client.left != old_client.left || new_client.top != old_client.top;
       const UINT class_style = w->cls->style;
       const bool redraw_all = show || (flags & SWP_NOCOPYBITS) || (parent && moved) || client_moved ||
                               ((class_style & CS_HREDRAW) && new_rect.right - new_rect.left != old_rect.right - old_rect.left) ||
                               ((class_style & CS_VREDRAW) && new_rect.bottom - new_rect.top != old_rect.bottom - old_rect.top);
       if (redraw_all) {
-        Invalidate(hwnd, nullptr, all);
+        painter_.Invalidate(hwnd, nullptr, all);
       } else if (sized || (flags & SWP_FRAMECHANGED)) {
         // The kept pixels stay; the frame and whatever part of the client area is new get painted.
         Region fresh(new_client);
@@ -164,7 +125,7 @@ BOOL WindowSystem::SetPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
         Region frame(RECT{0, 0, w->Width(), w->Height()});
         frame.Subtract(new_client);
         fresh.Union(frame);
-        Invalidate(hwnd, &fresh, all);
+        painter_.Invalidate(hwnd, &fresh, all);
       }
     }
   }
@@ -192,12 +153,12 @@ BOOL WindowSystem::SetPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
   Send(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
 
   if (hide) {
-    if (HWND h = active_; h && (h == hwnd || IsDescendant(hwnd, h))) ActivateOther(hwnd);
-    if (HWND f = focus_; f && (f == hwnd || IsDescendant(hwnd, f))) {
+    if (HWND h = input_.Active(); h && (h == hwnd || tree_.IsDescendant(hwnd, h))) ActivateOther(hwnd);
+    if (HWND f = input_.Focus(); f && (f == hwnd || tree_.IsDescendant(hwnd, f))) {
       Window* hw = Find(hwnd);
       Focus(hw && hw->parent ? hw->parent : nullptr);
     }
-    if (capture_ && (capture_ == hwnd || IsDescendant(hwnd, capture_))) Capture(nullptr);
+    if (HWND c = input_.Capture(); c && (c == hwnd || tree_.IsDescendant(hwnd, c))) Capture(nullptr);
   }
   return TRUE;
 }

@@ -30,7 +30,7 @@ void Minimize(HWND hwnd, bool activate) {
   sys.SetPos(hwnd, nullptr, 0, 0, 0, 0,
              SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | kStateFlags | (show ? SWP_SHOWWINDOW : 0));
   // A minimized window gives up activation unless the caller asked to keep it active.
-  if (!activate && sys.Find(hwnd) && (sys.active_ == hwnd)) sys.ActivateOther(hwnd);
+  if (!activate && sys.Find(hwnd) && (sys.Input().Active() == hwnd)) sys.ActivateOther(hwnd);
 }
 
 void Maximize(HWND hwnd, bool activate) {

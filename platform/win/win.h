@@ -1,6 +1,7 @@
 // The window system: everything a program needs from platform/win in one include.
 #pragma once
 
+#include "platform/win/clipboard.h"
 #include "platform/win/input.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/messages.h"

@@ -16,13 +16,13 @@ ATOM RegisterClassEx(const WNDCLASSEX* wc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  if (Sys().FindClass(wc->lpszClassName)) {
+  win::WindowTree& tree = Sys().Tree();
+  if (tree.FindClass(wc->lpszClassName)) {
     SetLastError(ERROR_CLASS_ALREADY_EXISTS);
     return 0;
   }
   auto c = std::make_shared<WindowClass>();
   c->name = wc->lpszClassName;
-  c->atom = Sys().next_atom_++;
   c->style = wc->style;
   c->proc = wc->lpfnWndProc;
   c->wnd_extra = wc->cbWndExtra;
@@ -32,12 +32,11 @@ ATOM RegisterClassEx(const WNDCLASSEX* wc) {
   c->cursor = wc->hCursor;
   c->background = wc->hbrBackground;
   c->class_extra.assign((wc->cbClsExtra + sizeof(LONG_PTR) - 1) / sizeof(LONG_PTR), 0);
-  Sys().classes_.push_back(c);
-  return c->atom;
+  return tree.AddClass(std::move(c));
 }
 
 BOOL UnregisterClass(LPCSTR class_name, HINSTANCE) {
-  auto c = Sys().FindClass(class_name);
+  auto c = Sys().Tree().FindClass(class_name);
   if (!c) {
     SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
     return FALSE;
@@ -46,12 +45,12 @@ BOOL UnregisterClass(LPCSTR class_name, HINSTANCE) {
     SetLastError(ERROR_ACCESS_DENIED);  // Win32 answers ERROR_CLASS_HAS_WINDOWS; callers only test FALSE
     return FALSE;
   }
-  std::erase(Sys().classes_, c);
+  Sys().Tree().RemoveClass(c);
   return TRUE;
 }
 
 BOOL GetClassInfoEx(HINSTANCE, LPCSTR class_name, WNDCLASSEX* out) {
-  auto c = Sys().FindClass(class_name);
+  auto c = Sys().Tree().FindClass(class_name);
   if (!c || !out) {
     SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
     return FALSE;

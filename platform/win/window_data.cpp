@@ -201,7 +201,7 @@ HANDLE RemoveProp(HWND hwnd, LPCSTR name) {
 
 BOOL IsWindowVisible(HWND hwnd) {
   Window* w = Sys().Find(hwnd);
-  return w && Sys().IsVisibleDeep(*w);
+  return w && Sys().Tree().IsVisibleDeep(*w);
 }
 
 BOOL IsWindowEnabled(HWND hwnd) {
@@ -220,8 +220,9 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
   } else if (!enable && !was_disabled) {
     w->style |= WS_DISABLED;
     // A disabled window keeps neither the keyboard nor the mouse.
-    if (sys.focus_ == hwnd || sys.IsDescendant(hwnd, sys.focus_)) sys.Focus(nullptr);
-    if (sys.capture_ == hwnd) ReleaseCapture();
+    const HWND focus = sys.Input().Focus();
+    if (focus == hwnd || sys.Tree().IsDescendant(hwnd, focus)) sys.Focus(nullptr);
+    if (sys.Input().Capture() == hwnd) ReleaseCapture();
     Send(hwnd, WM_ENABLE, FALSE, 0);
   }
   return was_disabled;

@@ -8,7 +8,6 @@
 
 namespace plat {
 
-using win::Region;
 using win::Sys;
 using win::Window;
 
@@ -18,8 +17,9 @@ HDC MakeWindowDC(HWND hwnd, bool window_area, DWORD flags, const Region* clip) {
   auto& sys = Sys();
   Window* w = sys.Find(hwnd);
   if (!w) return nullptr;
-  Window* root = sys.Root(hwnd);
-  if (!root->backing) sys.ResizeBacking(*root, false);
+  const win::WindowTree& tree = sys.Tree();
+  Window* root = tree.Root(hwnd);
+  if (!root->backing) sys.Paint().ResizeBacking(*root, false);
   bool clip_children = flags & DCX_CLIPCHILDREN;
   bool clip_siblings = flags & DCX_CLIPSIBLINGS;
   if (flags & kDcxUseStyle) {
@@ -30,14 +30,14 @@ HDC MakeWindowDC(HWND hwnd, bool window_area, DWORD flags, const Region* clip) {
   if ((flags & DCX_PARENTCLIP) && w->parent && !window_area) {
     // Drawing may spill over the parent's whole client area.
     Window* p = sys.Find(w->parent);
-    visible = sys.VisibleRegion(w->parent, false, false, p && (p->style & WS_CLIPSIBLINGS));
+    visible = tree.VisibleRegion(w->parent, false, false, p && (p->style & WS_CLIPSIBLINGS));
   } else {
-    visible = sys.VisibleRegion(hwnd, window_area, clip_children, clip_siblings);
+    visible = tree.VisibleRegion(hwnd, window_area, clip_children, clip_siblings);
   }
   if (clip && (flags & DCX_INTERSECTRGN)) visible.Intersect(*clip);
   if (clip && (flags & DCX_EXCLUDERGN)) visible.Subtract(*clip);
 
-  POINT origin = sys.OffsetInRoot(*w);
+  POINT origin = tree.OffsetInRoot(*w);
   if (!window_area) {
     origin.x += w->client.left;
     origin.y += w->client.top;
@@ -45,7 +45,7 @@ HDC MakeWindowDC(HWND hwnd, bool window_area, DWORD flags, const Region* clip) {
   HRGN rgn = HrgnFromRegion(visible);
   HDC dc = CreateSurfaceDC(root->backing, origin, rgn, hwnd);
   DeleteObject(rgn);
-  if (dc) sys.dcs_.emplace_back(dc, hwnd);
+  if (dc) sys.Paint().AddDc(dc, hwnd);
   return dc;
 }
 
@@ -55,7 +55,7 @@ HDC GetDC(HWND hwnd) {
   if (!hwnd) {
     // The screen DC: a memory DC that answers the device queries and accepts drawing.
     HDC dc = CreateCompatibleDC(nullptr);
-    if (dc) Sys().dcs_.emplace_back(dc, nullptr);
+    if (dc) Sys().Paint().AddDc(dc, nullptr);
     return dc;
   }
   if (!Sys().Lookup(hwnd)) return nullptr;
@@ -79,8 +79,8 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
   const bool use_clip = clip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN)) &&
                         reinterpret_cast<ULONG_PTR>(clip) != 1;
   if (use_clip) {
-    clip_root = win::RegionFromHrgn(clip);
-    Window* root = sys.Root(hwnd);
+    clip_root = RegionFromHrgn(clip);
+    Window* root = sys.Tree().Root(hwnd);
     clip_root.Offset(-root->rect.left, -root->rect.top);
   }
   DWORD f = flags;
@@ -88,17 +88,6 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
   return win::MakeWindowDC(hwnd, flags & DCX_WINDOW, f, use_clip ? &clip_root : nullptr);
 }
 
-int ReleaseDC(HWND, HDC dc) {
-  auto& dcs = Sys().dcs_;
-  auto it = std::find_if(dcs.begin(), dcs.end(), [dc](const auto& e) { return e.first == dc; });
-  if (it == dcs.end()) return 0;
-  if (it->second) {
-    DeleteSurfaceDC(dc);
-  } else {
-    DeleteDC(dc);
-  }
-  dcs.erase(it);
-  return 1;
-}
+int ReleaseDC(HWND, HDC dc) { return Sys().Paint().ReleaseDc(dc) ? 1 : 0; }
 
 }  // namespace plat

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/types.h"
-#include "platform/win/region.h"
+#include "platform/gdi/region_value.h"
 
 namespace plat::win {
 

@@ -14,7 +14,7 @@ using win::Window;
 BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
   Window* w = Sys().Lookup(hwnd);
   if (!w || !rect) return FALSE;
-  POINT o = Sys().WindowOrigin(*w);
+  POINT o = Sys().Tree().WindowOrigin(*w);
   *rect = RECT{o.x, o.y, o.x + w->Width(), o.y + w->Height()};
   return TRUE;
 }
@@ -29,7 +29,7 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect) {
 BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
   Window* w = Sys().Lookup(hwnd);
   if (!w || !point) return FALSE;
-  POINT o = Sys().ClientOrigin(*w);
+  POINT o = Sys().Tree().ClientOrigin(*w);
   point->x += o.x;
   point->y += o.y;
   return TRUE;
@@ -38,7 +38,7 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
 BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
   Window* w = Sys().Lookup(hwnd);
   if (!w || !point) return FALSE;
-  POINT o = Sys().ClientOrigin(*w);
+  POINT o = Sys().Tree().ClientOrigin(*w);
   point->x -= o.x;
   point->y -= o.y;
   return TRUE;
@@ -49,12 +49,12 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
   if (from) {
     Window* w = Sys().Lookup(from);
     if (!w) return 0;
-    a = Sys().ClientOrigin(*w);
+    a = Sys().Tree().ClientOrigin(*w);
   }
   if (to) {
     Window* w = Sys().Lookup(to);
     if (!w) return 0;
-    b = Sys().ClientOrigin(*w);
+    b = Sys().Tree().ClientOrigin(*w);
   }
   const int dx = a.x - b.x, dy = a.y - b.y;
   for (UINT i = 0; points && i < count; ++i) {
@@ -83,7 +83,7 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
   if (!w) return 0;
   if (w->window_rgn && w->window_rgn != rgn) DeleteObject(w->window_rgn);
   w->window_rgn = rgn;
-  w->shape = rgn ? win::RegionFromHrgn(rgn) : win::Region();
+  w->shape = rgn ? RegionFromHrgn(rgn) : Region();
   sys.SyncNativeShape(*w);
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (redraw ? 0 : SWP_NOREDRAW));
@@ -91,12 +91,12 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
   if (redraw && w) {
     if (w->parent) {
       if (Window* p = sys.Find(w->parent)) {
-        win::Region area(RECT{w->rect.left + p->client.left, w->rect.top + p->client.top,
+        Region area(RECT{w->rect.left + p->client.left, w->rect.top + p->client.top,
                               w->rect.right + p->client.left, w->rect.bottom + p->client.top});
-        sys.Invalidate(w->parent, &area, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+        sys.Paint().Invalidate(w->parent, &area, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
       }
     }
-    sys.Invalidate(hwnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    sys.Paint().Invalidate(hwnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
   return 1;
 }
@@ -107,51 +107,10 @@ int GetWindowRgn(HWND hwnd, HRGN rgn) {
   return CombineRgn(rgn, w->window_rgn, nullptr, RGN_COPY);
 }
 
-namespace {
-
-bool ContainsWindowPoint(const Window& w, POINT in_window) {
-  if (in_window.x < 0 || in_window.y < 0 || in_window.x >= w.Width() || in_window.y >= w.Height()) return false;
-  return !w.window_rgn || w.shape.Contains(in_window);
-}
-
-}  // namespace
-
-namespace win {
-
-HWND WindowSystem::DeepestChildAt(HWND hwnd, POINT screen) const {
-  const WindowSystem& sys = *this;
-  for (;;) {
-    const Window* w = sys.Find(hwnd);
-    POINT c = sys.ClientOrigin(*w);
-    POINT in_client{screen.x - c.x, screen.y - c.y};
-    if (in_client.x < 0 || in_client.y < 0 || in_client.x >= w->client.right - w->client.left ||
-        in_client.y >= w->client.bottom - w->client.top) {
-      return hwnd;
-    }
-    HWND next = nullptr;
-    for (HWND ch : w->children) {
-      const Window* cw = sys.Find(ch);
-      if (!cw || !(cw->style & WS_VISIBLE) || (cw->style & WS_DISABLED)) continue;
-      if (ContainsWindowPoint(*cw, POINT{in_client.x - cw->rect.left, in_client.y - cw->rect.top})) {
-        next = ch;
-        break;
-      }
-    }
-    if (!next) return hwnd;
-    hwnd = next;
-  }
-}
-
-}  // namespace win
-
 HWND WindowFromPoint(POINT screen) {
-  auto& sys = Sys();
-  for (HWND h : sys.top_levels_) {
-    Window* w = sys.Find(h);
-    if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE) || !w->native) continue;
-    if (ContainsWindowPoint(*w, POINT{screen.x - w->rect.left, screen.y - w->rect.top})) return sys.DeepestChildAt(h, screen);
-  }
-  return nullptr;
+  const win::WindowTree& tree = Sys().Tree();
+  HWND top = tree.TopLevelAt(screen);
+  return top ? tree.DeepestChildAt(top, screen) : nullptr;
 }
 
 HWND ChildWindowFromPointEx(HWND parent, POINT client, UINT flags) {
@@ -167,7 +126,7 @@ HWND ChildWindowFromPointEx(HWND parent, POINT client, UINT flags) {
     if ((flags & CWP_SKIPINVISIBLE) && !(cw->style & WS_VISIBLE)) continue;
     if ((flags & CWP_SKIPDISABLED) && (cw->style & WS_DISABLED)) continue;
     if ((flags & CWP_SKIPTRANSPARENT) && (cw->ex_style & WS_EX_TRANSPARENT)) continue;
-    if (ContainsWindowPoint(*cw, POINT{client.x - cw->rect.left, client.y - cw->rect.top})) return ch;
+    if (win::ContainsWindowPoint(*cw, POINT{client.x - cw->rect.left, client.y - cw->rect.top})) return ch;
   }
   return parent;
 }

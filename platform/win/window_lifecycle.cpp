@@ -24,45 +24,13 @@ POINT NextCascadePosition() {
   return POINT{work.left + 40 + offset, work.top + 40 + offset};
 }
 
-// Removes every trace of a window after WM_NCDESTROY.
-void FreeWindow(HWND hwnd) {
-  auto& sys = Sys();
-  Window* w = sys.Find(hwnd);
-  if (!w) return;
-  std::erase(sys.Siblings(*w), hwnd);
-  std::erase_if(sys.timers_, [hwnd](const win::Timer& t) { return t.hwnd == hwnd; });
-  sys.DropWindowMessages(hwnd);
-  for (auto it = sys.dcs_.begin(); it != sys.dcs_.end();) {
-    if (it->second == hwnd) {
-      DeleteSurfaceDC(it->first);
-      it = sys.dcs_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  if (w->window_rgn) DeleteObject(w->window_rgn);
-  sys.DestroyNative(*w);
-  w->cls->window_count--;
-  if (sys.focus_ == hwnd) sys.focus_ = nullptr;
-  if (sys.active_ == hwnd) sys.active_ = nullptr;
-  if (sys.capture_ == hwnd) sys.capture_ = nullptr;
-  if (sys.track_client_ == hwnd) sys.track_client_ = nullptr;
-  if (sys.track_nc_ == hwnd) sys.track_nc_ = nullptr;
-  if (sys.mouse_hwnd_ == hwnd) sys.mouse_hwnd_ = nullptr;
-  if (sys.tracker_.hwnd == hwnd) sys.tracker_ = win::FrameTracker{};
-  for (HWND h : sys.top_levels_) {
-    if (Window* o = sys.Find(h); o && o->owner == hwnd) o->owner = nullptr;
-  }
-  sys.windows_.Remove(hwnd);
-}
-
 }  // namespace
 
 HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
   auto& sys = Sys();
   sys.Display();
-  auto cls = Sys().FindClass(class_name);
+  auto cls = sys.Tree().FindClass(class_name);
   if (!cls) {
     SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
     return nullptr;
@@ -95,7 +63,7 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
     if (!(style & WS_POPUP)) style |= WS_CAPTION;
     style |= WS_CLIPSIBLINGS;
     if (parent) {
-      Window* root = sys.Root(parent);
+      Window* root = sys.Tree().Root(parent);
       w->owner = root ? root->handle : nullptr;
     }
     if (x == CW_USEDEFAULT) {
@@ -114,9 +82,8 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
   width = std::max(width, 0);
   height = std::max(height, 0);
 
-  HWND hwnd = sys.Add(std::move(w));
+  HWND hwnd = sys.Tree().Add(std::move(w));
   Window* win = sys.Find(hwnd);
-  win->handle = hwnd;
   cls->window_count++;
 
   CREATESTRUCT cs;
@@ -146,26 +113,13 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
 
   // Link into the z-order: children at the bottom (creation order is tab order), top-level
   // windows on top of their band.
-  if (win->parent) {
-    sys.Find(win->parent)->children.push_back(hwnd);
-  } else {
-    auto& tops = sys.top_levels_;
-    auto pos = tops.begin();
-    if (!(ex_style & WS_EX_TOPMOST)) {
-      while (pos != tops.end()) {
-        Window* t = sys.Find(*pos);
-        if (!t || !(t->ex_style & WS_EX_TOPMOST)) break;
-        ++pos;
-      }
-    }
-    tops.insert(pos, hwnd);
-    if (!message_only) sys.CreateNative(hwnd);
-  }
+  sys.Tree().LinkNew(*win);
+  if (!win->parent && !message_only) sys.CreateNative(hwnd);
 
   if (!Send(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
     if (sys.Find(hwnd)) {
       Send(hwnd, WM_NCDESTROY, 0, 0);
-      FreeWindow(hwnd);
+      sys.FreeWindow(hwnd);
     }
     return nullptr;
   }
@@ -211,11 +165,7 @@ BOOL DestroyWindow(HWND hwnd) {
   if (w->destroying) return TRUE;
 
   // Owned windows go first.
-  std::vector<HWND> owned;
-  for (HWND h : sys.top_levels_) {
-    if (Window* o = sys.Find(h); o && o->owner == hwnd) owned.push_back(h);
-  }
-  for (HWND h : owned) DestroyWindow(h);
+  for (HWND h : sys.Tree().OwnedWindows(hwnd)) DestroyWindow(h);
 
   w = sys.Find(hwnd);
   if (!w || w->destroying) return TRUE;
@@ -226,12 +176,12 @@ BOOL DestroyWindow(HWND hwnd) {
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   std::vector<HWND> tree;
-  sys.CollectTree(hwnd, tree);
+  sys.Tree().CollectTree(hwnd, tree);
   auto in_tree = [&tree](HWND h) { return h && std::find(tree.begin(), tree.end(), h) != tree.end(); };
-  if (in_tree(sys.tracker_.hwnd)) sys.EndTracking(true);
-  if (in_tree(sys.capture_)) ReleaseCapture();
-  if (in_tree(sys.active_)) sys.ActivateOther(hwnd);
-  if (in_tree(sys.focus_)) sys.Focus(parent && sys.Find(parent) ? parent : nullptr);
+  if (in_tree(sys.Input().Tracker().hwnd)) sys.EndTracking(true);
+  if (in_tree(sys.Input().Capture())) ReleaseCapture();
+  if (in_tree(sys.Input().Active())) sys.ActivateOther(hwnd);
+  if (in_tree(sys.Input().Focus())) sys.Focus(parent && sys.Find(parent) ? parent : nullptr);
 
   for (HWND h : tree) {
     if (Window* t = sys.Find(h)) {
@@ -242,7 +192,7 @@ BOOL DestroyWindow(HWND hwnd) {
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     if (!sys.Find(*it)) continue;
     Send(*it, WM_NCDESTROY, 0, 0);
-    FreeWindow(*it);
+    sys.FreeWindow(*it);
   }
   return TRUE;
 }

@@ -9,7 +9,8 @@
 #include "platform/core/types.h"
 #include "platform/display/backend.h"
 #include "platform/gdi/surface.h"
-#include "platform/win/region.h"
+#include "platform/gdi/region_value.h"
+#include "platform/win/control_state.h"
 #include "platform/win/win_types.h"
 
 namespace plat::win {
@@ -62,6 +63,7 @@ struct Window {
 
   // Life cycle
   bool destroying = false;
+  std::unique_ptr<ControlState> control_state;  // what the class's procedure keeps for this window
 
   // Top-level windows only
   display::NativeWindow native = 0;

@@ -1,135 +1,252 @@
-// Parents, owners, children and the z-order lists.
+#include "platform/win/window_tree.h"
+
 #include <algorithm>
+#include <cstdint>
 
-#include "platform/win/window.h"
+#include "platform/core/ascii.h"
+#include "platform/win/styles.h"
 #include "platform/win/window_pos.h"
-#include "platform/win/window_system.h"
 
-namespace plat {
+namespace plat::win {
 
-using win::Sys;
-using win::Window;
+namespace {
 
-HWND GetParent(HWND hwnd) {
-  Window* w = Sys().Lookup(hwnd);
-  if (!w) return nullptr;
-  if (w->parent) return w->parent;
-  // A pop-up's "parent" is its owner; an overlapped window has none.
-  return (w->style & WS_POPUP) ? w->owner : nullptr;
+bool IsTopmost(const Window* w) { return w && (w->ex_style & WS_EX_TOPMOST); }
+
+}  // namespace
+
+bool ContainsWindowPoint(const Window& w, POINT in_window) {
+  if (in_window.x < 0 || in_window.y < 0 || in_window.x >= w.Width() || in_window.y >= w.Height()) return false;
+  return !w.window_rgn || w.shape.Contains(in_window);
 }
 
-HWND SetParent(HWND child, HWND new_parent) {
-  auto& sys = Sys();
-  Window* w = sys.Lookup(child);
+Window* WindowTree::Lookup(HWND hwnd) const {
+  Window* w = windows_.Get(hwnd);
+  if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return w;
+}
+
+HWND WindowTree::Add(std::unique_ptr<Window> window) {
+  Window* w = window.get();
+  HWND hwnd = windows_.Add(std::move(window));
+  w->handle = hwnd;
+  return hwnd;
+}
+
+std::unique_ptr<Window> WindowTree::Remove(HWND hwnd) {
+  Window* w = Find(hwnd);
   if (!w) return nullptr;
-  if (new_parent && (!sys.Find(new_parent) || new_parent == child || sys.IsDescendant(child, new_parent))) {
-    SetLastError(ERROR_INVALID_PARAMETER);
+  std::erase(MutableSiblings(*w), hwnd);
+  for (HWND h : top_levels_) {
+    if (Window* o = Find(h); o && o->owner == hwnd) o->owner = nullptr;
+  }
+  return windows_.Remove(hwnd);
+}
+
+std::shared_ptr<WindowClass> WindowTree::FindClassByName(std::string_view name) const {
+  for (const auto& c : classes_) {
+    if (EqualsIgnoringAsciiCase(c->name, name)) return c;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<WindowClass> WindowTree::FindClass(LPCSTR name) const {
+  if (!name) return nullptr;
+  auto value = reinterpret_cast<ULONG_PTR>(name);
+  if (value <= 0xFFFF) {
+    for (const auto& c : classes_) {
+      if (c->atom == value) return c;
+    }
     return nullptr;
   }
-  HWND old = w->parent;
-  if (old == new_parent) return old;
-  const bool visible = w->style & WS_VISIBLE;
-  if (visible) ShowWindow(child, SW_HIDE);
-  w = sys.Find(child);
-  if (!w) return nullptr;
-  // Keep the window where it is on the screen.
-  POINT screen = sys.WindowOrigin(*w);
-  std::erase(sys.Siblings(*w), child);
-  const int width = w->Width(), height = w->Height();
-  w->parent = new_parent;
-  if (new_parent) {
-    Window* p = sys.Find(new_parent);
-    p->children.insert(p->children.begin(), child);
-    POINT po = sys.ClientOrigin(*p);
-    screen.x -= po.x;
-    screen.y -= po.y;
-    sys.DestroyNative(*w);
-    w->owner = nullptr;
-  } else {
-    sys.top_levels_.insert(sys.top_levels_.begin(), child);
-  }
-  w->rect = RECT{screen.x, screen.y, screen.x + width, screen.y + height};
-  if (!new_parent) sys.CreateNative(child);
-  if (visible) ShowWindow(child, SW_SHOWNA);
-  return old;
+  return FindClassByName(name);
 }
 
-HWND GetWindow(HWND hwnd, UINT cmd) {
-  auto& sys = Sys();
-  Window* w = sys.Lookup(hwnd);
-  if (!w) return nullptr;
-  switch (cmd) {
-    case GW_OWNER: return w->parent ? nullptr : w->owner;
-    case GW_CHILD: return w->children.empty() ? nullptr : w->children.front();
-    case GW_ENABLEDPOPUP: return nullptr;
-    default: break;
-  }
-  const std::vector<HWND>& list = sys.Siblings(*w);
-  auto it = std::find(list.begin(), list.end(), hwnd);
-  switch (cmd) {
-    case GW_HWNDFIRST: return list.front();
-    case GW_HWNDLAST: return list.back();
-    case GW_HWNDNEXT: return (it == list.end() || it + 1 == list.end()) ? nullptr : *(it + 1);
-    case GW_HWNDPREV: return (it == list.end() || it == list.begin()) ? nullptr : *(it - 1);
-    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
-  }
+ATOM WindowTree::AddClass(std::shared_ptr<WindowClass> cls) {
+  cls->atom = next_atom_++;
+  classes_.push_back(std::move(cls));
+  return classes_.back()->atom;
 }
 
-HWND GetTopWindow(HWND hwnd) {
-  if (!hwnd) return Sys().top_levels_.empty() ? nullptr : Sys().top_levels_.front();
-  return GetWindow(hwnd, GW_CHILD);
+void WindowTree::RemoveClass(const std::shared_ptr<WindowClass>& cls) { std::erase(classes_, cls); }
+
+const std::vector<HWND>& WindowTree::Siblings(const Window& w) const {
+  if (w.parent) {
+    if (const Window* p = Find(w.parent)) return p->children;
+  }
+  return top_levels_;
 }
 
-HWND GetAncestor(HWND hwnd, UINT flags) {
-  auto& sys = Sys();
-  Window* w = sys.Lookup(hwnd);
-  if (!w) return nullptr;
-  switch (flags) {
-    case GA_PARENT: return w->parent;
-    case GA_ROOT: return sys.Root(hwnd)->handle;
-    case GA_ROOTOWNER: {
-      Window* r = sys.Root(hwnd);
-      while (r->owner && sys.Find(r->owner)) r = sys.Root(r->owner);
-      return r->handle;
+std::vector<HWND>& WindowTree::MutableSiblings(const Window& w) {
+  if (w.parent) {
+    if (Window* p = Find(w.parent)) return p->children;
+  }
+  return top_levels_;
+}
+
+void WindowTree::LinkNew(Window& w) {
+  if (w.parent) {
+    MutableSiblings(w).push_back(w.handle);
+    return;
+  }
+  auto pos = top_levels_.begin();
+  if (!(w.ex_style & WS_EX_TOPMOST)) {
+    while (pos != top_levels_.end() && IsTopmost(Find(*pos))) ++pos;
+  }
+  top_levels_.insert(pos, w.handle);
+}
+
+void WindowTree::Reparent(Window& w, HWND new_parent) {
+  std::erase(MutableSiblings(w), w.handle);
+  w.parent = Find(new_parent) ? new_parent : nullptr;
+  std::vector<HWND>& list = MutableSiblings(w);
+  list.insert(list.begin(), w.handle);
+}
+
+bool WindowTree::Restack(Window& w, HWND after) {
+  std::vector<HWND>& list = MutableSiblings(w);
+  const HWND hwnd = w.handle;
+  const DWORD topmost_before = w.ex_style & WS_EX_TOPMOST;
+  std::erase(list, hwnd);
+  const bool top_level = !w.parent;
+  // The first position below the topmost band.
+  auto band_start = [&] {
+    auto it = list.begin();
+    if (top_level) {
+      while (it != list.end() && IsTopmost(Find(*it))) ++it;
     }
-    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
-  }
-}
-
-BOOL IsChild(HWND parent, HWND hwnd) {
-  // Only a chain of child windows counts; ownership does not.
-  return Sys().IsDescendant(parent, hwnd) ? TRUE : FALSE;
-}
-
-BOOL EnumChildWindows(HWND parent, WNDENUMPROC func, LPARAM param) {
-  auto& sys = Sys();
-  if (!func) return FALSE;
-  std::vector<HWND> all;
-  if (parent) {
-    if (!sys.Lookup(parent)) return FALSE;
-    sys.CollectTree(parent, all);
-    all.erase(all.begin());
+    return it;
+  };
+  if (top_level && after == HWND_TOPMOST) {
+    w.ex_style |= WS_EX_TOPMOST;
+    list.insert(list.begin(), hwnd);
+  } else if (top_level && after == HWND_NOTOPMOST) {
+    w.ex_style &= ~WS_EX_TOPMOST;
+    list.insert(band_start(), hwnd);
+  } else if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
+    list.insert((w.ex_style & WS_EX_TOPMOST) ? list.begin() : band_start(), hwnd);
+  } else if (after == HWND_BOTTOM) {
+    if (top_level) w.ex_style &= ~WS_EX_TOPMOST;
+    list.push_back(hwnd);
   } else {
-    for (HWND h : sys.top_levels_) sys.CollectTree(h, all);
+    auto it = std::find(list.begin(), list.end(), after);
+    if (it == list.end()) {
+      list.insert(band_start(), hwnd);
+    } else {
+      list.insert(it + 1, hwnd);
+    }
   }
-  // The list is taken first so that the callback may create or destroy windows.
-  for (HWND h : all) {
-    if (!sys.Find(h)) continue;
-    if (!func(h, param)) break;
-  }
-  return TRUE;
+  return (w.ex_style & WS_EX_TOPMOST) != topmost_before;
 }
 
-BOOL EnumWindows(WNDENUMPROC func, LPARAM param) {
-  if (!func) return FALSE;
-  std::vector<HWND> tops = Sys().top_levels_;
-  for (HWND h : tops) {
-    if (!Sys().Find(h)) continue;
-    if (!func(h, param)) break;
-  }
-  return TRUE;
+void WindowTree::CollectTree(HWND hwnd, std::vector<HWND>& out) const {
+  const Window* w = Find(hwnd);
+  if (!w) return;
+  out.push_back(hwnd);
+  for (HWND c : w->children) CollectTree(c, out);
 }
 
-HWND GetDesktopWindow() { return nullptr; }
+std::vector<HWND> WindowTree::OwnedWindows(HWND owner) const {
+  std::vector<HWND> owned;
+  for (HWND h : top_levels_) {
+    if (const Window* o = Find(h); o && o->owner == owner) owned.push_back(h);
+  }
+  return owned;
+}
 
-}  // namespace plat
+Window* WindowTree::Root(HWND hwnd) const {
+  Window* w = Find(hwnd);
+  while (w && w->parent) w = Find(w->parent);
+  return w;
+}
+
+bool WindowTree::IsVisibleDeep(const Window& w) const {
+  for (const Window* p = &w; p; p = p->parent ? Find(p->parent) : nullptr) {
+    if (!(p->style & WS_VISIBLE) || p->redraw_off) return false;
+  }
+  return true;
+}
+
+bool WindowTree::IsDescendant(HWND ancestor, HWND hwnd) const {
+  const Window* w = Find(hwnd);
+  while (w && w->parent) {
+    if (w->parent == ancestor) return true;
+    w = Find(w->parent);
+  }
+  return false;
+}
+
+HWND WindowTree::DeepestChildAt(HWND hwnd, POINT screen) const {
+  for (;;) {
+    const Window* w = Find(hwnd);
+    POINT c = ClientOrigin(*w);
+    POINT in_client{screen.x - c.x, screen.y - c.y};
+    if (in_client.x < 0 || in_client.y < 0 || in_client.x >= w->client.right - w->client.left ||
+        in_client.y >= w->client.bottom - w->client.top) {
+      return hwnd;
+    }
+    HWND next = nullptr;
+    for (HWND ch : w->children) {
+      const Window* cw = Find(ch);
+      if (!cw || !(cw->style & WS_VISIBLE) || (cw->style & WS_DISABLED)) continue;
+      if (ContainsWindowPoint(*cw, POINT{in_client.x - cw->rect.left, in_client.y - cw->rect.top})) {
+        next = ch;
+        break;
+      }
+    }
+    if (!next) return hwnd;
+    hwnd = next;
+  }
+}
+
+HWND WindowTree::TopLevelAt(POINT screen) const {
+  for (HWND h : top_levels_) {
+    const Window* w = Find(h);
+    if (!w || !w->native || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) continue;
+    if (ContainsWindowPoint(*w, POINT{screen.x - w->rect.left, screen.y - w->rect.top})) return h;
+  }
+  return nullptr;
+}
+
+HWND WindowTree::FromNative(display::NativeWindow native) const {
+  if (!native) return nullptr;
+  for (HWND h : top_levels_) {
+    const Window* w = Find(h);
+    if (w && w->native == native) return h;
+  }
+  return nullptr;
+}
+
+bool WindowTree::MatchesFilter(HWND filter, HWND hwnd) const {
+  if (!filter) return true;
+  if (filter == reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1))) return hwnd == nullptr;
+  return hwnd == filter || IsDescendant(filter, hwnd);
+}
+
+POINT WindowTree::WindowOrigin(const Window& w) const {
+  POINT o{w.rect.left, w.rect.top};
+  if (w.parent) {
+    if (const Window* p = Find(w.parent)) {
+      POINT po = ClientOrigin(*p);
+      o.x += po.x;
+      o.y += po.y;
+    }
+  }
+  return o;
+}
+
+POINT WindowTree::ClientOrigin(const Window& w) const {
+  POINT o = WindowOrigin(w);
+  return {o.x + w.client.left, o.y + w.client.top};
+}
+
+POINT WindowTree::OffsetInRoot(const Window& w) const {
+  POINT o = WindowOrigin(w);
+  if (const Window* root = Root(w.handle)) {
+    o.x -= root->rect.left;
+    o.y -= root->rect.top;
+  }
+  return o;
+}
+
+}  // namespace plat::win

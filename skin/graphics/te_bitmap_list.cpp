@@ -2,18 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/ascii.h"
+
 namespace te {
-
-namespace {
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
-
-}  // namespace
 
 TteBitmap* TteBitmapList::Add(std::unique_ptr<TteBitmap> image) {
   images_.push_back(std::move(image));
@@ -27,7 +18,7 @@ TteBitmap* TteBitmapList::GetImage(int index) const {
 
 TteBitmap* TteBitmapList::GetBitmapByName(const std::string& name) const {
   for (const auto& image : images_) {
-    if (image && SameTextIgnoringCase(image->Name(), name)) return image.get();
+    if (image && plat::EqualsIgnoringAsciiCase(image->Name(), name)) return image.get();
   }
   return nullptr;
 }

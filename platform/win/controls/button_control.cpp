@@ -1,6 +1,9 @@
 // The BUTTON window class, push buttons: a raised face that sinks while pressed, a focus
 // rectangle, a black frame for the default button and grey embossed text when disabled.
+#include <memory>
+
 #include "platform/gdi/gdi.h"
+#include "platform/win/control_state.h"
 #include "platform/win/controls/standard_controls.h"
 #include "platform/win/win.h"
 
@@ -8,7 +11,7 @@ namespace plat::controls {
 
 namespace {
 
-struct ButtonState {
+struct ButtonState : win::ControlState {
   HFONT font = nullptr;
   bool pushed = false;    // drawn pressed (BM_SETSTATE, or the mouse or Space holding it)
   bool tracking = false;  // the left button went down on it
@@ -16,7 +19,7 @@ struct ButtonState {
   bool focused = false;
 };
 
-ButtonState* StateOf(HWND hwnd) { return reinterpret_cast<ButtonState*>(GetWindowLongPtr(hwnd, 0)); }
+ButtonState* StateOf(HWND hwnd) { return win::ControlStateOf<ButtonState>(hwnd); }
 
 bool IsDefault(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
 
@@ -81,15 +84,13 @@ void Paint(HWND hwnd, ButtonState& s, HDC dc) {
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_CREATE) {
-    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ButtonState));
-    return 0;
+    return win::AttachControlState(hwnd, std::make_unique<ButtonState>()) ? 0 : -1;
   }
   ButtonState* s = StateOf(hwnd);
   if (!s) return DefWindowProc(hwnd, msg, wparam, lparam);
   switch (msg) {
     case WM_NCDESTROY:
-      SetWindowLongPtr(hwnd, 0, 0);
-      delete s;
+      win::DetachControlState(hwnd);
       return DefWindowProc(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1;
     case WM_PRINTCLIENT:

@@ -1,6 +1,7 @@
 // The EDIT window class: text storage, the edit messages and the window's life cycle.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls/edit_state.h"
@@ -68,9 +69,10 @@ LRESULT GetText(const EditState& e, WPARAM max_count, LPARAM lparam) {
 }
 
 LRESULT OnCreate(HWND hwnd, const CREATESTRUCT* cs) {
-  auto* e = new EditState;
+  auto owned = std::make_unique<EditState>();
+  EditState* e = owned.get();
   e->hwnd = hwnd;
-  SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(e));
+  if (!win::AttachControlState(hwnd, std::move(owned))) return -1;
   e->Relayout();
   if (cs && cs->lpszName && reinterpret_cast<ULONG_PTR>(cs->lpszName) > 0xFFFF) {
     e->text = cs->lpszName;
@@ -81,7 +83,7 @@ LRESULT OnCreate(HWND hwnd, const CREATESTRUCT* cs) {
 
 }  // namespace
 
-EditState* EditOf(HWND hwnd) { return reinterpret_cast<EditState*>(GetWindowLongPtr(hwnd, 0)); }
+EditState* EditOf(HWND hwnd) { return win::ControlStateOf<EditState>(hwnd); }
 
 void EditState::Notify(WORD code) { NotifyParent(hwnd, code); }
 
@@ -123,11 +125,9 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   EditState* e = EditOf(hwnd);
   if (!e) return DefWindowProc(hwnd, msg, wparam, lparam);
   switch (msg) {
-    case WM_NCDESTROY: {
-      SetWindowLongPtr(hwnd, 0, 0);
-      delete e;
+    case WM_NCDESTROY:
+      win::DetachControlState(hwnd);
       return DefWindowProc(hwnd, msg, wparam, lparam);
-    }
     case WM_NCPAINT:
       DefWindowProc(hwnd, msg, wparam, lparam);
       PaintFrameScrollBars(hwnd, reinterpret_cast<HRGN>(wparam));

@@ -1,7 +1,6 @@
 // Keyboard, mouse and scroll-request handling of the EDIT window.
 #include <algorithm>
 
-#include "platform/display/display.h"
 #include "platform/win/controls/edit_state.h"
 #include "platform/win/controls/scroll_bar.h"
 #include "platform/win/controls/utf8_cursor.h"
@@ -34,12 +33,12 @@ std::size_t VerticalTarget(EditState& e, int delta) {
 
 void CopySelection(const EditState& e) {
   const std::string s = e.SelectedText();
-  if (!s.empty()) display::Backend().SetClipboardText(s);
+  if (!s.empty()) SetClipboardText(s);
 }
 
 void Paste(EditState& e) {
   std::string s;
-  if (e.ReadOnly() || !display::Backend().GetClipboardText(s)) return;
+  if (e.ReadOnly() || !GetClipboardText(&s)) return;
   if (!e.MultiLine()) s = s.substr(0, s.find_first_of("\r\n"));
   e.ReplaceSelection(s, true);
 }

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "platform/core/types.h"
+#include "platform/win/control_state.h"
 #include "platform/win/controls/edit_layout.h"
 
 namespace plat::controls {
 
-struct EditState {
+// Owned by the edit window (see control_state.h).
+struct EditState : win::ControlState {
   HWND hwnd = nullptr;
   std::string text;
   std::size_t anchor = 0;

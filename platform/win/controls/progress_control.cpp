@@ -1,8 +1,10 @@
 // The progress bar class ("msctls_progress32"): a sunken box filled with blocks of the highlight
 // colour (one continuous bar with PBS_SMOOTH).
 #include <algorithm>
+#include <memory>
 
 #include "platform/gdi/gdi.h"
+#include "platform/win/control_state.h"
 #include "platform/win/controls/progress_range.h"
 #include "platform/win/controls/standard_controls.h"
 #include "platform/win/win.h"
@@ -11,7 +13,14 @@ namespace plat::controls {
 
 namespace {
 
-ProgressModel* ModelOf(HWND hwnd) { return reinterpret_cast<ProgressModel*>(GetWindowLongPtr(hwnd, 0)); }
+struct ProgressState : win::ControlState {
+  ProgressModel model;
+};
+
+ProgressModel* ModelOf(HWND hwnd) {
+  ProgressState* s = win::ControlStateOf<ProgressState>(hwnd);
+  return s ? &s->model : nullptr;
+}
 
 void Paint(HWND hwnd, const ProgressModel& m, HDC dc) {
   RECT r{};
@@ -48,15 +57,13 @@ LRESULT Changed(HWND hwnd, int old) {
 
 LRESULT ProgressProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_CREATE) {
-    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ProgressModel));
-    return 0;
+    return win::AttachControlState(hwnd, std::make_unique<ProgressState>()) ? 0 : -1;
   }
   ProgressModel* m = ModelOf(hwnd);
   if (!m) return DefWindowProc(hwnd, msg, wparam, lparam);
   switch (msg) {
     case WM_NCDESTROY:
-      SetWindowLongPtr(hwnd, 0, 0);
-      delete m;
+      win::DetachControlState(hwnd);
       return DefWindowProc(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1;
     case WM_PRINTCLIENT:
