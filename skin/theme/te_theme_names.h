@@ -133,3 +133,12 @@ inline constexpr std::array<TteSysColorEntry, 27> SysColors = {{
 inline constexpr std::size_t kSysColorCount = 26;
 
 }  // namespace te
+
+namespace te::rs {
+
+// Texts of the program that users see in property editors and open dialogs.
+inline constexpr const char* kNoTheme = "No theme";
+inline constexpr const char* kAllFiles = "All";
+inline constexpr const char* kEmptyThemeStore = "(empty)";
+
+}  // namespace te::rs
