@@ -1,6 +1,7 @@
 // The Window element kind: a form's frame, caption and caption buttons.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "framework/classes/enum_info.h"
@@ -50,5 +51,23 @@ TteWindowGripperInfo WindowGripperInfo(const RECT& rect, bool draw_grip);
 
 // The hit-test answer of a caption button; the topmost and custom buttons answer kwhtClient.
 TteWindowHitTest WindowButtonToHitTest(TteWindowButtonClass button_class);
+
+// The base theme's frame geometry, as pure functions of the rectangles involved.
+// Client area: 4 pixels of border, 22 at the top (caption included).
+RECT BaseWindowClientRect(const RECT& window);
+// The caption strip from y = 3 down to the client's top.
+RECT BaseWindowTitleRect(const RECT& client);
+// Caption buttons are 22 pixels wide between y = 4 and the client's top - 1. The system menu sits
+// at the client's left edge; the others line up leftwards from one pixel inside the client's
+// right edge in the order close, maximise, minimise, help, roll, tray, topmost, custom, counting
+// only the buttons the window shows. A button the window does not show has no rectangle.
+RECT BaseWindowButtonRect(const RECT& client, TteWindowButtons shown, TteWindowButtonClass button_class);
+
+// Where a point of a window lies: with R the window, C the client and T the title rectangle,
+// first the border strips between R and C (left, top, right, bottom, then the corners, each later
+// match winning), then the title, then the first caption button (in class order) that holds it.
+using TteWindowButtonRects = std::array<RECT, kwbCustom + 1>;
+TteWindowHitTest WindowHitTestOf(const RECT& window, const RECT& client, const RECT& title,
+                                 const TteWindowButtonRects& buttons, POINT point);
 
 }  // namespace te
