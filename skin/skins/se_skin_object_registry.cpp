@@ -3,7 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "skin/skins/se_image_object.h"
+#include "skin/skins/se_image_skin_object.h"
 #include "skin/skins/se_skin_object.h"
+#include "skin/skins/se_skin_object_classes.h"
 
 namespace se {
 
@@ -12,7 +15,15 @@ namespace {
 std::vector<const fw::TClassInfo*>& Registry() {
   static std::vector<const fw::TClassInfo*> classes = [] {
     std::vector<const fw::TClassInfo*> standard = {
-        &TSeSkinObject::StaticClass(),
+        &TSeSkinObject::StaticClass(),           &TSeActiveObject::StaticClass(),
+        &TSeBitmapObject::StaticClass(),         &TSeActiveBitmap::StaticClass(),
+        &TSeSystemButton::StaticClass(),         &TSeButtonObject::StaticClass(),
+        &TSeTextObject::StaticClass(),           &TSeLinkSkinObject::StaticClass(),
+        &TSeBitmapSkinObject::StaticClass(),     &TSeFormBitmapSkinObject::StaticClass(),
+        &TSeSysButtonSkinObject::StaticClass(),  &TSeActiveSkinObject::StaticClass(),
+        &TSeColorButtonObject::StaticClass(),    &TSeBitmapBoxObject::StaticClass(),
+        &TSeActiveBitmapBoxObject::StaticClass(), &TSeButtonBitmapBoxObject::StaticClass(),
+        &TSeRollPanelObject::StaticClass(),
     };
     return standard;
   }();
@@ -42,10 +53,13 @@ std::unique_ptr<TSeSkinObject> CreateSkinObject(const fw::TClassInfo& cls) {
 }
 
 TSeSkinObject* TSeSkinObject::FindObjectByAction(TSeAction action) {
+  if (const auto* button = fw::As<TSeSystemButton>(this); button != nullptr && button->Action() == action) return this;
+  if (const auto* button = fw::As<TSeSysButtonSkinObject>(this); button != nullptr && button->Action() == action) {
+    return this;
+  }
   for (int i = 0; i < GetCount(); ++i) {
     if (TSeSkinObject* hit = GetObject(i)->FindObjectByAction(action)) return hit;
   }
-  (void)action;
   return nullptr;
 }
 
