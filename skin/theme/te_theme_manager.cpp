@@ -11,6 +11,7 @@
 #include "platform/win/win.h"
 #include "skin/graphics/te_winapi.h"
 #include "skin/theme/te_engine_link.h"
+#include "skin/theme/te_engine_register.h"
 #include "skin/theme/te_theme.h"
 #include "skin/theme/te_theme_names.h"
 
@@ -63,6 +64,7 @@ const fw::TClassInfo& TteThemeManager::StaticClass() {
 }
 
 TteThemeManager::TteThemeManager() {
+  RegisterThemeComponents();
   RegisterTheme(TteTheme::ThemeClass());
   plat::WNDCLASSEX wc;
   if (!plat::GetClassInfoEx(nullptr, kNotifyWindowClass, &wc)) {

@@ -5,6 +5,8 @@
 
 #include "framework/classes/prop_list.h"
 #include "skin/graphics/te_stream_string.h"
+#include "skin/theme/te_theme.h"
+#include "skin/theme/te_theme_manager.h"
 
 namespace te {
 
@@ -59,6 +61,21 @@ void TteThemeOptions::Assign(const fw::TPersistent* source) {
     return;
   }
   inherited::Assign(source);
+}
+
+TteMargin TteThemeMetrics::GetMargin(TktlMarginId id) const {
+  static constexpr TteWindowSubclass kSubclassOf[] = {kwscStandard, kwscDialog,     kwscBorder,   kwscMessage,
+                                                      kwscTextured, kwscToolWindow, kwscStandard, kwscStandard};
+  TteTheme* theme = CurrentTheme();
+  if (theme == nullptr || id < 0 || id > ktmiWindowToolbarHorz) return TteMargin{};
+  TteWindowSubclass subclass = kSubclassOf[id];
+  if (!theme->IsWindowDefined(subclass, "default")) {
+    subclass = kwscStandard;
+    if (!theme->IsWindowDefined(subclass, "default")) return TteMargin{};
+  }
+  constexpr int kProbeSize = 400;
+  const RECT client = theme->WindowGetClientRect(subclass, RECT{0, 0, kProbeSize, kProbeSize}, "default");
+  return Margin(client.left, client.top, kProbeSize - client.right, kProbeSize - client.bottom);
 }
 
 }  // namespace te
