@@ -6,6 +6,7 @@
 #include "framework/classes/stream.h"
 #include "skin/theme/te_theme_colors.h"
 #include "skin/theme/te_theme_fonts.h"
+#include "skin/theme/te_theme_manager.h"
 #include "skin/theme/te_theme_options.h"
 #include "skin/theme/te_theme_sys_colors.h"
 
@@ -74,6 +75,14 @@ void TteTheme::ResetTheme() {
 RECT TteTheme::GetBounds(const std::string&) { return RECT{}; }
 
 fw::TColor TteTheme::CustomColor(const std::string&) { return fw::clNone; }
+
+std::unique_ptr<TteTheme> TteTheme::CreateCopy() const {
+  const TteThemeClass* kind = GetThemeClass(ClassName());
+  if (kind == nullptr) return nullptr;
+  std::unique_ptr<TteTheme> copy = kind->Create();
+  copy->Assign(this);
+  return copy;
+}
 
 void TteTheme::ChangeThemeHue(int delta_hue) {
   if (delta_hue == delta_hue_) return;

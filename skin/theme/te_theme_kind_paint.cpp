@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/graphics/canvas.h"
+#include "platform/gdi/frame_control.h"
 #include "skin/graphics/te_bitmap.h"
 #include "skin/graphics/te_color.h"
 #include "skin/graphics/te_utils_canvas.h"
@@ -72,6 +73,45 @@ void FrameGlyph(fw::TCanvas& canvas, const RECT& r, unsigned type, unsigned stat
   const int side = std::min({size, RectWidth(r), RectHeight(r)});
   const POINT at = GlyphOrigin(r, side, side, kgfaCenter);
   DrawFrameControlGlyph(canvas, RECT{at.x, at.y, at.x + side, at.y + side}, type, state, color);
+}
+
+void Sign(fw::TCanvas& canvas, const RECT& r, bool plus, TColor color) {
+  if (IsRectEmpty(r)) return;
+  const int cx = r.left + RectWidth(r) / 2;
+  const int cy = r.top + RectHeight(r) / 2;
+  FillRect(canvas, RECT{cx - 3, cy, cx + 4, cy + 1}, color);
+  if (plus) FillRect(canvas, RECT{cx, cy - 3, cx + 1, cy + 4}, color);
+}
+
+void Arrow(fw::TCanvas& canvas, const RECT& r, unsigned direction, bool enabled) {
+  const int size = std::min(RectWidth(r), RectHeight(r));
+  FrameGlyph(canvas, r, plat::DFC_SCROLL, direction | (enabled ? 0u : plat::DFCS_INACTIVE), size,
+             enabled ? fw::clBtnText : fw::clGrayText);
+}
+
+void RollMark(fw::TCanvas& canvas, const RECT& r, bool up, TColor color) {
+  if (IsRectEmpty(r)) return;
+  const POINT c{r.left + RectWidth(r) / 2, r.top + RectHeight(r) / 2};
+  const int base = up ? c.y + 2 : c.y - 2;
+  const POINT tri[3] = {POINT{c.x - 4, base}, POINT{c.x + 4, base}, POINT{c.x, up ? c.y - 2 : c.y + 2}};
+  FillPolygon(canvas, tri, 2, color);
+}
+
+void TrayMark(fw::TCanvas& canvas, const RECT& r, TColor color) {
+  if (IsRectEmpty(r)) return;
+  const int x = r.left + (RectWidth(r) - 3) / 2;
+  const int y = std::max(r.top, r.bottom - 5);
+  FillRect(canvas, RECT{x, y, x + 3, y + 3}, color);
+}
+
+void ButtonFace(fw::TCanvas& canvas, const RECT& r, bool pressed) {
+  if (IsRectEmpty(r)) return;
+  FillRect(canvas, r, fw::clBtnFace);
+  if (pressed) {
+    DrawRect(canvas, r, fw::clBtnShadow);
+  } else {
+    RaisedEdge(canvas, r);
+  }
 }
 
 }  // namespace te::paint

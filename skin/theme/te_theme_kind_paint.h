@@ -33,6 +33,17 @@ void Well(fw::TCanvas& canvas, const RECT& r, TColor fill);
 POINT GlyphOrigin(const RECT& r, int width, int height, TteGlyphAlign align);
 // The glyph unscaled, placed by `align`; nothing for a null or empty glyph.
 void DrawGlyph(fw::TCanvas& canvas, const TteBitmap* glyph, const RECT& r, TteGlyphAlign align);
+// A plus or minus sign, 7 pixels wide, centred in `r`.
+void Sign(fw::TCanvas& canvas, const RECT& r, bool plus, TColor color);
+// An arrow of the platform's scroll glyphs (DFCS_SCROLLUP ... DFCS_SCROLLCOMBOBOX) centred in `r`.
+void Arrow(fw::TCanvas& canvas, const RECT& r, unsigned direction, bool enabled);
+// A placeholder face for a part the base theme has no picture for: a raised classic face, or a
+// sunken one while pressed.
+void ButtonFace(fw::TCanvas& canvas, const RECT& r, bool pressed);
+// The roll mark (a small triangle, pointing up to roll up and down to unroll) and the tray mark
+// (a 3 x 3 square near the bottom), centred in `r`.
+void RollMark(fw::TCanvas& canvas, const RECT& r, bool up, TColor color);
+void TrayMark(fw::TCanvas& canvas, const RECT& r, TColor color);
 // A platform frame-control glyph (type, state) centred in `r` in a box of `size` pixels.
 void FrameGlyph(fw::TCanvas& canvas, const RECT& r, unsigned type, unsigned state, int size, TColor color);
 

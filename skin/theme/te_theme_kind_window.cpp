@@ -188,21 +188,8 @@ void TteTheme::WindowDrawButton(TteWindowSubclass, fw::TCanvas& canvas, const Tt
       paint::FrameGlyph(canvas, symbol, plat::DFC_CAPTION, plat::DFCS_CAPTIONRESTORE | state, glyph_size, ink);
       break;
     case kwbRoll:
-    case kwbRollRestore: {
-      // Pointing up to roll the window up, down to unroll it.
-      const POINT c{symbol.left + RectWidth(symbol) / 2, symbol.top + RectHeight(symbol) / 2};
-      const bool up = info.ButtonClass == kwbRoll;
-      const POINT tri[3] = {POINT{c.x - 4, up ? c.y + 2 : c.y - 2}, POINT{c.x + 4, up ? c.y + 2 : c.y - 2},
-                            POINT{c.x, up ? c.y - 2 : c.y + 2}};
-      FillPolygon(canvas, tri, 2, ink);
-      break;
-    }
-    case kwbTray: {
-      const int x = symbol.left + (RectWidth(symbol) - 3) / 2;
-      const int y = symbol.bottom - 5;
-      FillRect(canvas, RECT{x, y, x + 3, y + 3}, ink);
-      break;
-    }
+    case kwbRollRestore: paint::RollMark(canvas, symbol, info.ButtonClass == kwbRoll, ink); break;
+    case kwbTray: paint::TrayMark(canvas, symbol, ink); break;
   }
 }
 
