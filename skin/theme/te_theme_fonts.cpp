@@ -112,6 +112,8 @@ void TteThemeFonts::ChangeFontsHue(int delta) {
 }
 
 void TteThemeFonts::ChangeFontsBrightness(int delta) {
+  // Unlike the hue, a zero brightness shift has nothing to round: the colours stay as they are.
+  if (delta == 0) return;
   for (auto& font : fonts_) font->SetColor(ShiftColorBrightness(font->Color(), delta));
 }
 

@@ -38,7 +38,8 @@ class TteThemeFonts : public fw::TPersistent {
   // scratch font, adjusted by the theme's SetFontForObject; valid until the next such call.
   fw::TFont* GetFontForObject(TteThemeFont index, std::string_view object_name);
 
-  // Always run: a hue delta of 0 still passes every colour once through HSL.
+  // The hue shift always runs: a delta of 0 still passes every colour once through HSL. A
+  // brightness delta of 0 changes nothing.
   void ChangeFontsHue(int delta);
   void ChangeFontsBrightness(int delta);
 
