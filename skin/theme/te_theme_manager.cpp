@@ -260,25 +260,34 @@ void TteThemeManager::ResetThemeColors() {
 // ---- subscribers
 
 void TteThemeManager::AddNotification(fw::TObject* subscriber) {
+  // Entries of destroyed subscribers go first: a new object may live at the same address.
+  std::erase_if(subscribers_, [](const Subscriber& s) { return s.alive.expired(); });
   if (subscriber == nullptr || IsSubscribed(subscriber)) return;
-  subscribers_.push_back(subscriber);
+  subscribers_.push_back(Subscriber{subscriber, subscriber->Lifetime()});
   if (current_ != nullptr) Deliver(subscriber, kThemeMessage, ThemeAssigned, 0);
 }
 
 void TteThemeManager::RemoveNotification(fw::TObject* subscriber) {
-  subscribers_.erase(std::remove(subscribers_.begin(), subscribers_.end(), subscriber), subscribers_.end());
+  std::erase_if(subscribers_, [&](const Subscriber& s) { return s.object == subscriber; });
 }
 
 bool TteThemeManager::IsSubscribed(const fw::TObject* subscriber) const {
-  return std::find(subscribers_.begin(), subscribers_.end(), subscriber) != subscribers_.end();
+  return std::any_of(subscribers_.begin(), subscribers_.end(),
+                     [&](const Subscriber& s) { return s.object == subscriber; });
+}
+
+bool TteThemeManager::IsLive(const fw::TObject* subscriber) const {
+  return std::any_of(subscribers_.begin(), subscribers_.end(),
+                     [&](const Subscriber& s) { return s.object == subscriber && !s.alive.expired(); });
 }
 
 void TteThemeManager::Broadcast(plat::UINT msg, plat::WPARAM wparam, plat::LPARAM lparam) {
   // A subscriber may subscribe or leave others while it handles the message: walk a copy and skip
   // whoever left in the meantime.
-  const std::vector<fw::TObject*> snapshot = subscribers_;
+  std::vector<fw::TObject*> snapshot;
+  for (const Subscriber& s : subscribers_) snapshot.push_back(s.object);
   for (fw::TObject* subscriber : snapshot) {
-    if (IsSubscribed(subscriber)) Deliver(subscriber, msg, wparam, lparam);
+    if (IsLive(subscriber)) Deliver(subscriber, msg, wparam, lparam);
   }
 }
 

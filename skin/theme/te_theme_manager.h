@@ -104,9 +104,16 @@ class TteThemeManager : public fw::TComponent {
  private:
   static plat::LRESULT NotifyWindowProc(plat::HWND hwnd, plat::UINT msg, plat::WPARAM wparam, plat::LPARAM lparam);
   void Deliver(fw::TObject* subscriber, plat::UINT msg, plat::WPARAM wparam, plat::LPARAM lparam);
+  // Subscribed and not destroyed.
+  bool IsLive(const fw::TObject* subscriber) const;
 
   std::vector<const TteThemeClass*> kinds_;
-  std::vector<fw::TObject*> subscribers_;
+  struct Subscriber {
+    fw::TObject* object;
+    // A subscriber destroyed without leaving is skipped rather than reached.
+    std::weak_ptr<const void> alive;
+  };
+  std::vector<Subscriber> subscribers_;
   plat::HWND notify_window_ = nullptr;
   std::unique_ptr<TteTheme> current_;
 };
