@@ -26,20 +26,20 @@ std::optional<bool> CaptionButtonVisibleInState(TSeAction action, TSeState state
 }
 
 std::optional<bool> CaptionButtonVisibleWithButtons(TSeAction action, TSeState state, TSeSysButtons buttons) {
-  TSeWindowButton button;
+  te::TteWindowButtonClass button;
   switch (action) {
-    case sbaClose: button = sbwClose; break;
-    case sbaHelp: button = sbwHelp; break;
-    case sbaMinimize: button = sbwMin; break;
-    case sbaMaximize: button = sbwMax; break;
-    case sbaRestore: button = state == ssMaximized ? sbwMaxRestore : sbwMinRestore; break;
-    case sbaRollUp: button = sbwRoll; break;
-    case sbaRollDown: button = sbwRollRestore; break;
-    case sbaTray: button = sbwTray; break;
-    case sbaSysMenu: button = sbwSysMenu; break;
+    case sbaClose: button = te::kwbClose; break;
+    case sbaHelp: button = te::kwbHelp; break;
+    case sbaMinimize: button = te::kwbMin; break;
+    case sbaMaximize: button = te::kwbMax; break;
+    case sbaRestore: button = state == ssMaximized ? te::kwbMaxRestore : te::kwbMinRestore; break;
+    case sbaRollUp: button = te::kwbRoll; break;
+    case sbaRollDown: button = te::kwbRollRestore; break;
+    case sbaTray: button = te::kwbTray; break;
+    case sbaSysMenu: button = te::kwbSysMenu; break;
     default: return std::nullopt;
   }
-  return (buttons & SysButtonBit(button)) != 0;
+  return buttons.Contains(button);
 }
 
 }  // namespace se

@@ -210,7 +210,7 @@ class TSeSkinObject : public fw::TComponent {
   bool visible_ = true;
   bool active_ = false;
   TSeState state_ = ssNormal;
-  TSeSysButtons sys_buttons_ = 0;
+  TSeSysButtons sys_buttons_;
   std::u16string text_;
   te::TteBitmapList* bitmaps_ = nullptr;  // not owned
 };

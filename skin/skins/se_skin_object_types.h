@@ -2,9 +2,8 @@
 // identifiers skin streams store, and streaming, parsing and printing all take them from here.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/classes/enum_info.h"
+#include "skin/theme/te_theme_kind_window.h"
 
 namespace se {
 
@@ -37,16 +36,7 @@ Q88_ENUM(TscTileStyle, tsTile, tsStretch, tsCenter, tsVertCenterStretch, tsVertC
 
 Q88_ENUM(TSeRollKind, rkLeft, rkTop, rkRight, rkBottom)
 
-// The caption buttons a window offers: bit n stands for window button class n of the theme
-// (0 system menu, 1 close, 2 help, 3 minimise, 4 restore from minimised, 5 maximise, 6 restore
-// from maximised, 7 roll up, 8 roll down, 9 tray, 10 topmost, 11 topmost restore, 12 custom).
-using TSeSysButtons = std::uint16_t;
-enum TSeWindowButton : int {
-  sbwSysMenu, sbwClose, sbwHelp, sbwMin, sbwMinRestore, sbwMax, sbwMaxRestore, sbwRoll,
-  sbwRollRestore, sbwTray, sbwTopmost, sbwTopmostRestore, sbwCustom
-};
-constexpr TSeSysButtons SysButtonBit(TSeWindowButton button) {
-  return static_cast<TSeSysButtons>(1u << static_cast<unsigned>(button));
-}
+// The caption buttons a window offers: the theme's set of window button classes.
+using TSeSysButtons = te::TteWindowButtons;
 
 }  // namespace se

@@ -393,19 +393,18 @@ TEST(SoCaptionButtons, VisibilityByStateAndByButtonSet) {
 
   struct SetCase {
     TSeAction action;
-    TSeWindowButton button;
+    te::TteWindowButtonClass button;
   };
-  const SetCase sets[] = {{sbaClose, sbwClose}, {sbaHelp, sbwHelp},      {sbaMinimize, sbwMin},
-                          {sbaMaximize, sbwMax}, {sbaRollUp, sbwRoll},   {sbaRollDown, sbwRollRestore},
-                          {sbaTray, sbwTray},    {sbaSysMenu, sbwSysMenu}};
+  const SetCase sets[] = {{sbaClose, te::kwbClose}, {sbaHelp, te::kwbHelp},    {sbaMinimize, te::kwbMin},
+                          {sbaMaximize, te::kwbMax}, {sbaRollUp, te::kwbRoll}, {sbaRollDown, te::kwbRollRestore},
+                          {sbaTray, te::kwbTray},    {sbaSysMenu, te::kwbSysMenu}};
+  const TSeSysButtons all = TSeSysButtons::FromBits(0x1FFF);
   for (const SetCase& c : sets) {
-    EXPECT_EQ(CaptionButtonVisibleWithButtons(c.action, ssNormal, SysButtonBit(c.button)), true) << c.action;
-    EXPECT_EQ(CaptionButtonVisibleWithButtons(c.action, ssNormal, static_cast<TSeSysButtons>(~SysButtonBit(c.button))),
-              false)
-        << c.action;
+    EXPECT_EQ(CaptionButtonVisibleWithButtons(c.action, ssNormal, TSeSysButtons{c.button}), true) << c.action;
+    EXPECT_EQ(CaptionButtonVisibleWithButtons(c.action, ssNormal, all - TSeSysButtons{c.button}), false) << c.action;
   }
   for (TSeAction untouched : {sbaNone, sbaRollPanel, sbaCustom}) {
-    EXPECT_EQ(CaptionButtonVisibleWithButtons(untouched, ssNormal, 0xFFFF), std::nullopt);
+    EXPECT_EQ(CaptionButtonVisibleWithButtons(untouched, ssNormal, all), std::nullopt);
   }
 
   // A restore button in a window offering restore-from-maximised shows only when maximised.
@@ -413,12 +412,12 @@ TEST(SoCaptionButtons, VisibilityByStateAndByButtonSet) {
     TSeSysButtonSkinObject restore;
     restore.SetAction(sbaRestore);
     restore.SetState(state);
-    restore.SetSysButtons(SysButtonBit(sbwMaxRestore) | SysButtonBit(sbwClose));
+    restore.SetSysButtons(TSeSysButtons{te::kwbMaxRestore, te::kwbClose});
     EXPECT_EQ(restore.Visible(), state == ssMaximized) << state;
     TSeSystemButton restore2;
     restore2.SetAction(sbaRestore);
     restore2.SetState(state);
-    restore2.SetSysButtons(SysButtonBit(sbwMaxRestore));
+    restore2.SetSysButtons(TSeSysButtons{te::kwbMaxRestore});
     EXPECT_EQ(restore2.Visible(), state == ssMaximized) << state;
   }
 }
