@@ -9,6 +9,7 @@
 #include "platform/win/win.h"
 #include "skin/theme/te_theme.h"
 #include "skin/theme/te_theme_manager.h"
+#include "skin/theme/te_theme_options.h"
 #include "theme_tables_recorder.h"
 #include "theme_tables_test_kind.h"
 
@@ -189,6 +190,22 @@ TEST_F(ThemeManagerTest, LoadsFilesByExtensionOrByContents) {
   EXPECT_EQ(LoadThemeFromFile((dir / "missing.bin").string()), nullptr);
   EXPECT_EQ(LoadThemeFromFile(""), nullptr);
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ThemeMetrics, MarginsComeFromTheCurrentThemesWindowFrame) {
+  tt::KindRegistration kinds;
+  te::TteTheme owner;
+  EXPECT_EQ(owner.Metrics()->GetMargin(te::ktmiWindowStandard), te::Margin(0, 0, 0, 0));  // no current theme
+  te::ChangeTheme(std::make_unique<te::TteTheme>());
+  EXPECT_EQ(owner.Metrics()->GetMargin(te::ktmiWindowStandard), te::Margin(0, 0, 0, 0));  // draws no windows
+  te::ChangeTheme(tt::TBuiltInTestTheme::ThemeClass());
+  for (te::TktlMarginId id : {te::ktmiWindowStandard, te::ktmiWindowDialog, te::ktmiWindowToolbarHorz}) {
+    EXPECT_EQ(owner.Metrics()->GetMargin(id), te::Margin(4, 22, 4, 4)) << int{id};
+  }
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ class TBuiltInTestTheme : public te::TteTheme {
   static std::string GetThemeName() { return "Built-in test"; }
   static te::TteThemeConfig GetThemeConfig();
   static bool CheckStream(fw::TStream&) { return false; }
+
+  // Draws standard windows only (with the base theme's frame).
+  bool IsWindowDefined(te::TteWindowSubclass subclass, const std::string&) override {
+    return subclass == te::kwscStandard;
+  }
 };
 
 // The bytes TTestTheme stores for a theme of that name and payload.
