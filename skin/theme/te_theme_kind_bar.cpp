@@ -16,7 +16,7 @@ enum class Relief { kFlat, kRaised, kSunken };
 
 void FaceWithRelief(fw::TCanvas& canvas, const RECT& r, TColor face, Relief relief) {
   if (IsRectEmpty(r)) return;
-  FillRect(canvas, r, face);
+  paint::Fill(canvas, r, face);
   if (relief == Relief::kRaised) DrawEdge(canvas, r, fw::clBtnHighlight, fw::clBtnShadow);
   if (relief == Relief::kSunken) DrawEdge(canvas, r, fw::clBtnShadow, fw::clBtnHighlight);
 }
@@ -25,10 +25,10 @@ void FaceWithRelief(fw::TCanvas& canvas, const RECT& r, TColor face, Relief reli
 void TabOutline(fw::TCanvas& canvas, const RECT& r, TteTabItemClass item_class) {
   const int side = static_cast<int>(item_class) / 3;  // 0 top, 1 left, 2 right, 3 bottom
   const int l = r.left, t = r.top, rt = r.right - 1, b = r.bottom - 1;
-  if (side != 3) FillRect(canvas, RECT{l, t, rt, t + 1}, fw::clBtnHighlight);           // top
-  if (side != 2) FillRect(canvas, RECT{l, t, l + 1, b}, fw::clBtnHighlight);            // left
-  if (side != 1) FillRect(canvas, RECT{rt, t, rt + 1, b + 1}, fw::cl3DDkShadow);        // right
-  if (side != 0) FillRect(canvas, RECT{l, b, rt + 1, b + 1}, fw::cl3DDkShadow);         // bottom
+  if (side != 3) paint::Fill(canvas, RECT{l, t, rt, t + 1}, fw::clBtnHighlight);           // top
+  if (side != 2) paint::Fill(canvas, RECT{l, t, l + 1, b}, fw::clBtnHighlight);            // left
+  if (side != 1) paint::Fill(canvas, RECT{rt, t, rt + 1, b + 1}, fw::cl3DDkShadow);        // right
+  if (side != 0) paint::Fill(canvas, RECT{l, b, rt + 1, b + 1}, fw::cl3DDkShadow);         // bottom
 }
 
 bool TabActive(TteTabItemDrawState state) {
@@ -80,7 +80,7 @@ void TteTheme::StatusDraw(TteStatusSubclass, fw::TCanvas& canvas, const TteStatu
 void TteTheme::StatusDrawPanel(TteStatusSubclass, fw::TCanvas& canvas, const TteStatusPanelInfo& info,
                                const std::string&) {
   if (info.PanelClass == zupcGripper) {
-    FillRect(canvas, info.Rect, fw::clBtnFace);
+    paint::Fill(canvas, info.Rect, fw::clBtnFace);
     paint::FrameGlyph(canvas, info.Rect, plat::DFC_SCROLL, plat::DFCS_SCROLLSIZEGRIP, 16, fw::clBtnShadow);
     return;
   }
@@ -173,7 +173,7 @@ void TteTheme::TabDraw(TteTabSubclass, fw::TCanvas& canvas, const TteTabInfo& in
 
 void TteTheme::TabDrawItem(TteTabSubclass, fw::TCanvas& canvas, const TteTabItemInfo& info, const std::string&) {
   if (IsRectEmpty(info.Rect)) return;
-  if (TabActive(info.DrawState)) FillRect(canvas, info.Rect, fw::clBtnFace);
+  if (TabActive(info.DrawState)) paint::Fill(canvas, info.Rect, fw::clBtnFace);
   TabOutline(canvas, info.Rect, info.ItemClass);
 }
 

@@ -50,7 +50,7 @@ void TteTheme::ButtonDraw(TteButtonSubclass subclass, fw::TCanvas& canvas, const
   const TColor face = Colors()->GetColor(ButtonColorFor(info.DrawState));
   const bool pressed = IsPressedLook(info.DrawState);
   const bool enabled = info.DrawState != kbdsDisabled && info.DrawState != kbdsCheckedDisabled;
-  FillRect(canvas, r, face);
+  paint::Fill(canvas, r, face);
   DrawRect(canvas, r, fw::clBlack);
   const RECT inner = paint::Inset(r, 1, 1);
   paint::ShadedEdge(canvas, inner, face, 30, pressed);

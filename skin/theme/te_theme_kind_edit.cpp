@@ -75,7 +75,7 @@ void TteTheme::EditDrawButton(TteEditSubclass, fw::TCanvas& canvas, const TteEdi
       // Three dots: the classic "..." of a button that opens a dialog.
       const int cx = symbol.left + RectWidth(symbol) / 2;
       const int y = symbol.top + RectHeight(symbol) / 2;
-      for (int dx = -4; dx <= 4; dx += 4) FillRect(canvas, RECT{cx + dx - 1, y, cx + dx + 1, y + 2}, ink);
+      for (int dx = -4; dx <= 4; dx += 4) paint::Fill(canvas, RECT{cx + dx - 1, y, cx + dx + 1, y + 2}, ink);
       break;
     }
     case kebcCustom: break;

@@ -19,16 +19,16 @@ void ItemFace(fw::TCanvas& canvas, const RECT& r, TColor view, int state) {
   if (IsRectEmpty(r)) return;
   switch (state) {
     case klidsHot:
-      FillRect(canvas, r, view);
+      paint::Fill(canvas, r, view);
       DrawRect(canvas, r, fw::clHighlight);
       break;
-    case klidsSelected: FillRect(canvas, r, fw::clHighlight); break;
+    case klidsSelected: paint::Fill(canvas, r, fw::clHighlight); break;
     case klidsFocused:
-      FillRect(canvas, r, fw::clHighlight);
+      paint::Fill(canvas, r, fw::clHighlight);
       DrawFocusRect(canvas, r, fw::clHighlightText);
       break;
-    case klidsDisabled: FillRect(canvas, r, fw::clBtnFace); break;
-    default: FillRect(canvas, r, view); break;
+    case klidsDisabled: paint::Fill(canvas, r, fw::clBtnFace); break;
+    default: paint::Fill(canvas, r, view); break;
   }
 }
 
@@ -76,7 +76,7 @@ void TteTheme::ListDrawGlyph(TteListSubclass, fw::TCanvas& canvas, const TteList
     paint::FrameGlyph(canvas, inside, plat::DFC_MENU, plat::DFCS_MENUCHECK, RectWidth(inside),
                       enabled ? fw::clWindowText : fw::clGrayText);
   } else if (glyph_info.ListGlyph == klgMixed) {
-    FillRect(canvas, paint::Inset(inside, 1, 1), fw::clGray);
+    paint::Fill(canvas, paint::Inset(inside, 1, 1), fw::clGray);
   }
 }
 
@@ -118,14 +118,14 @@ void TteTheme::GridDrawItem(TteGridSubclass, fw::TCanvas& canvas, const TteGridI
   const RECT& r = info.Rect;
   if (IsRectEmpty(r)) return;
   if (info.ItemClass == kgicFixed) {
-    FillRect(canvas, r, fw::clBtnFace);
+    paint::Fill(canvas, r, fw::clBtnFace);
     DrawEdge(canvas, r, fw::clBtnHighlight, fw::clBtnShadow);
     return;
   }
   ItemFace(canvas, r, Colors()->GetColor(ktcGrid), info.DrawState);
   // Grid lines on the right and bottom, so neighbouring cells share one line.
-  FillRect(canvas, RECT{r.right - 1, r.top, r.right, r.bottom}, fw::clBtnFace);
-  FillRect(canvas, RECT{r.left, r.bottom - 1, r.right, r.bottom}, fw::clBtnFace);
+  paint::Fill(canvas, RECT{r.right - 1, r.top, r.right, r.bottom}, fw::clBtnFace);
+  paint::Fill(canvas, RECT{r.left, r.bottom - 1, r.right, r.bottom}, fw::clBtnFace);
 }
 
 void TteTheme::GridDrawText(TteGridSubclass, fw::TCanvas& canvas, const TteGridItemInfo&, const TteTextInfo& text_info,

@@ -69,7 +69,7 @@ void TteTheme::MenuDraw(TteMenuSubclass subclass, fw::TCanvas& canvas, const Tte
   if (subclass == kmscPopupMenu) {
     paint::Face(canvas, info.Rect, fw::clMenu, false);
   } else {
-    FillRect(canvas, info.Rect, fw::clMenu);
+    paint::Fill(canvas, info.Rect, fw::clMenu);
   }
 }
 
@@ -79,14 +79,14 @@ void TteTheme::MenuDrawItem(TteMenuSubclass, fw::TCanvas& canvas, const TteMenuI
   switch (info.ItemClass) {
     case kmicNormal: {
       const bool lit = info.DrawState == kmidsHot || info.DrawState == kmidsSelected;
-      FillRect(canvas, r, lit ? fw::clHighlight : fw::clMenu);
+      paint::Fill(canvas, r, lit ? fw::clHighlight : fw::clMenu);
       break;
     }
     case kmicSeparator: {
       // An etched line across the middle, 3 pixels in from either side.
       const int y = r.top + RectHeight(r) / 2 - 1;
-      FillRect(canvas, RECT{r.left + 3, y, r.right - 3, y + 1}, fw::clBtnShadow);
-      FillRect(canvas, RECT{r.left + 3, y + 1, r.right - 3, y + 2}, fw::clBtnHighlight);
+      paint::Fill(canvas, RECT{r.left + 3, y, r.right - 3, y + 1}, fw::clBtnShadow);
+      paint::Fill(canvas, RECT{r.left + 3, y + 1, r.right - 3, y + 2}, fw::clBtnHighlight);
       break;
     }
     default: break;
@@ -111,7 +111,7 @@ RECT TteTheme::ToolGetClientRect(TteToolSubclass, const TteToolInfo& info, const
 
 void TteTheme::ToolDraw(TteToolSubclass, fw::TCanvas& canvas, const TteToolInfo& info, const std::string&) {
   if (IsRectEmpty(info.Rect)) return;
-  FillRect(canvas, info.Rect, fw::clBtnFace);
+  paint::Fill(canvas, info.Rect, fw::clBtnFace);
   DrawEdge(canvas, info.Rect, fw::clBtnHighlight, fw::clBtnShadow);
 }
 

@@ -10,6 +10,10 @@
 
 namespace te::paint {
 
+void Fill(fw::TCanvas& canvas, const RECT& r, TColor color) {
+  if (!IsRectEmpty(r)) FillRect(canvas, r, color);
+}
+
 void RaisedEdge(fw::TCanvas& canvas, const RECT& r) {
   if (IsRectEmpty(r)) return;
   DrawEdge(canvas, r, fw::clBtnHighlight, fw::cl3DDkShadow);
@@ -63,7 +67,7 @@ POINT GlyphOrigin(const RECT& r, int width, int height, TteGlyphAlign align) {
 }
 
 void DrawGlyph(fw::TCanvas& canvas, const TteBitmap* glyph, const RECT& r, TteGlyphAlign align) {
-  if (glyph == nullptr || glyph->Empty()) return;
+  if (glyph == nullptr || glyph->Empty() || IsRectEmpty(r)) return;
   const POINT at = GlyphOrigin(r, glyph->Width(), glyph->Height(), align);
   glyph->Draw(canvas, at.x, at.y);
 }

@@ -17,6 +17,8 @@ using fw::TColor;
 
 inline RECT Inset(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right - dx, r.bottom - dy}; }
 
+// A solid fill; nothing for an empty (or inverted) rectangle.
+void Fill(fw::TCanvas& canvas, const RECT& r, TColor color);
 // Two-pixel classic edges: raised (light top-left, dark bottom-right) or sunken.
 void RaisedEdge(fw::TCanvas& canvas, const RECT& r);
 void SunkenEdge(fw::TCanvas& canvas, const RECT& r);
@@ -31,7 +33,7 @@ void Well(fw::TCanvas& canvas, const RECT& r, TColor fill);
 
 // Where a glyph of `width` x `height` sits in `r` for an alignment.
 POINT GlyphOrigin(const RECT& r, int width, int height, TteGlyphAlign align);
-// The glyph unscaled, placed by `align`; nothing for a null or empty glyph.
+// The glyph unscaled, placed by `align` in `r`; nothing for a null or empty glyph or an empty `r`.
 void DrawGlyph(fw::TCanvas& canvas, const TteBitmap* glyph, const RECT& r, TteGlyphAlign align);
 // A plus or minus sign, 7 pixels wide, centred in `r`.
 void Sign(fw::TCanvas& canvas, const RECT& r, bool plus, TColor color);

@@ -58,7 +58,7 @@ bool TteTheme::IsSplitterTransparent(TteSplitterSubclass, const std::string&) { 
 void TteTheme::SplitterDraw(TteSplitterSubclass, fw::TCanvas& canvas, const TteSplitterInfo& info,
                             const std::string&) {
   if (IsRectEmpty(info.Rect)) return;
-  FillRect(canvas, info.Rect, fw::clBtnFace);
+  paint::Fill(canvas, info.Rect, fw::clBtnFace);
   DrawEdge(canvas, info.Rect, fw::clBtnHighlight, fw::clBtnShadow);
 }
 

@@ -13,10 +13,10 @@ namespace {
 
 // One-pixel lines as fills, so each end is exactly where the rectangle says.
 void HLine(fw::TCanvas& canvas, int x1, int x2, int y, TColor color) {
-  if (x2 > x1) FillRect(canvas, RECT{x1, y, x2, y + 1}, color);
+  if (x2 > x1) paint::Fill(canvas, RECT{x1, y, x2, y + 1}, color);
 }
 void VLine(fw::TCanvas& canvas, int x, int y1, int y2, TColor color) {
-  if (y2 > y1) FillRect(canvas, RECT{x, y1, x + 1, y2}, color);
+  if (y2 > y1) paint::Fill(canvas, RECT{x, y1, x + 1, y2}, color);
 }
 
 // An etched outline (shadow line with a highlight line beside it) whose top edge leaves a gap
@@ -69,7 +69,7 @@ void TteTheme::PanelDraw(TtePanelSubclass subclass, fw::TCanvas& canvas, const T
                          const std::string&) {
   const RECT& r = info.Rect;
   if (IsRectEmpty(r)) return;
-  FillRect(canvas, r, Colors()->GetColor(ktcPanelNormal));
+  paint::Fill(canvas, r, Colors()->GetColor(ktcPanelNormal));
   if (subclass == kpscHeader) {
     DrawRect(canvas, r, fw::cl3DDkShadow);
     DrawEdge(canvas, paint::Inset(r, 1, 1), fw::clBtnShadow, fw::clBtnHighlight);

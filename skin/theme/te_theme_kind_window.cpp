@@ -54,11 +54,14 @@ RECT BaseWindowClientRect(const RECT& window) {
   return RECT{window.left + 4, window.top + 22, window.right - 4, window.bottom - 4};
 }
 
-RECT BaseWindowTitleRect(const RECT& client) { return RECT{client.left, 3, client.right, client.top}; }
+RECT BaseWindowTitleRect(const RECT& window, const RECT& client) {
+  return RECT{client.left, window.top + 3, client.right, client.top};
+}
 
-RECT BaseWindowButtonRect(const RECT& client, TteWindowButtons shown, TteWindowButtonClass button_class) {
+RECT BaseWindowButtonRect(const RECT& window, const RECT& client, TteWindowButtons shown,
+                          TteWindowButtonClass button_class) {
   if (!shown.Contains(button_class)) return RECT{};
-  const int top = 4;
+  const int top = window.top + 4;
   const int bottom = client.top - 1;
   if (button_class == kwbSysMenu) return RECT{client.left, top, client.left + kCaptionButtonWidth, bottom};
   const int rank = RightRank(button_class);
@@ -124,12 +127,13 @@ RECT TteTheme::WindowGetClientRect(TteWindowSubclass, const RECT& rect, const st
 }
 
 RECT TteTheme::WindowGetTitleRect(TteWindowSubclass subclass, const TteWindowInfo& info, const std::string&) {
-  return BaseWindowTitleRect(WindowGetClientRect(subclass, info.Rect, "default"));
+  return BaseWindowTitleRect(info.Rect, WindowGetClientRect(subclass, info.Rect, "default"));
 }
 
 RECT TteTheme::WindowGetButtonRect(TteWindowSubclass subclass, const TteWindowInfo& info,
                                    TteWindowButtonClass button_class, const std::string&) {
-  return BaseWindowButtonRect(WindowGetClientRect(subclass, info.Rect, "default"), info.Buttons, button_class);
+  return BaseWindowButtonRect(info.Rect, WindowGetClientRect(subclass, info.Rect, "default"), info.Buttons,
+                              button_class);
 }
 
 void TteTheme::WindowDraw(TteWindowSubclass subclass, fw::TCanvas& canvas, const TteWindowInfo& info,
@@ -143,16 +147,16 @@ void TteTheme::WindowDraw(TteWindowSubclass subclass, fw::TCanvas& canvas, const
   paint::ShadedEdge(canvas, edge, face, 100, false);
   // The border between the edge and the client area, then the caption strip over its top.
   const RECT inner = paint::Inset(edge, 1, 1);
-  FillRect(canvas, RECT{inner.left, inner.top, inner.right, client.top}, face);
-  FillRect(canvas, RECT{inner.left, client.bottom, inner.right, inner.bottom}, face);
-  FillRect(canvas, RECT{inner.left, client.top, client.left, client.bottom}, face);
-  FillRect(canvas, RECT{client.right, client.top, inner.right, client.bottom}, face);
+  paint::Fill(canvas, RECT{inner.left, inner.top, inner.right, client.top}, face);
+  paint::Fill(canvas, RECT{inner.left, client.bottom, inner.right, inner.bottom}, face);
+  paint::Fill(canvas, RECT{inner.left, client.top, client.left, client.bottom}, face);
+  paint::Fill(canvas, RECT{client.right, client.top, inner.right, client.bottom}, face);
   const bool active = info.DrawState.Contains(kwdsActive);
-  FillRect(canvas, BaseWindowTitleRect(client), Colors()->GetColor(active ? ktcCaptionNormal : ktcCaptionInactive));
+  paint::Fill(canvas, BaseWindowTitleRect(r, client), Colors()->GetColor(active ? ktcCaptionNormal : ktcCaptionInactive));
 }
 
 void TteTheme::WindowDrawClient(TteWindowSubclass, fw::TCanvas& canvas, const RECT& rect, const std::string&) {
-  FillRect(canvas, rect, Colors()->GetColor(ktcWindow));
+  paint::Fill(canvas, rect, Colors()->GetColor(ktcWindow));
 }
 
 void TteTheme::WindowDrawText(TteWindowSubclass, fw::TCanvas& canvas, const TteWindowInfo& info, const RECT& rect,
@@ -195,7 +199,7 @@ void TteTheme::WindowDrawButton(TteWindowSubclass, fw::TCanvas& canvas, const Tt
 
 void TteTheme::WindowDrawGripper(TteWindowSubclass, fw::TCanvas& canvas, const TteWindowGripperInfo& info,
                                  const std::string&) {
-  FillRect(canvas, info.Rect, Colors()->GetColor(ktcWindowBorder));
+  paint::Fill(canvas, info.Rect, Colors()->GetColor(ktcWindowBorder));
   if (!info.DrawGrip) return;
   const RECT g = OffsetRectBy(paint::Inset(info.Rect, 4, 4), 3, 3);
   if (IsRectEmpty(g)) return;

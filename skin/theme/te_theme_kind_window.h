@@ -55,13 +55,14 @@ TteWindowHitTest WindowButtonToHitTest(TteWindowButtonClass button_class);
 // The base theme's frame geometry, as pure functions of the rectangles involved.
 // Client area: 4 pixels of border, 22 at the top (caption included).
 RECT BaseWindowClientRect(const RECT& window);
-// The caption strip from y = 3 down to the client's top.
-RECT BaseWindowTitleRect(const RECT& client);
-// Caption buttons are 22 pixels wide between y = 4 and the client's top - 1. The system menu sits
+// The caption strip from 3 pixels below the window's top down to the client's top.
+RECT BaseWindowTitleRect(const RECT& window, const RECT& client);
+// Caption buttons are 22 pixels wide from 4 pixels below the window's top to the client's top - 1. The system menu sits
 // at the client's left edge; the others line up leftwards from one pixel inside the client's
 // right edge in the order close, maximise, minimise, help, roll, tray, topmost, custom, counting
 // only the buttons the window shows. A button the window does not show has no rectangle.
-RECT BaseWindowButtonRect(const RECT& client, TteWindowButtons shown, TteWindowButtonClass button_class);
+RECT BaseWindowButtonRect(const RECT& window, const RECT& client, TteWindowButtons shown,
+                          TteWindowButtonClass button_class);
 
 // Where a point of a window lies: with R the window, C the client and T the title rectangle,
 // first the border strips between R and C (left, top, right, bottom, then the corners, each later

@@ -201,6 +201,8 @@ void DrawControlBackground(fw::TControl* control, plat::HDC surface) {
   const RECT bounds = control->BoundsRect();
   SavedDC saved(surface);
   plat::OffsetWindowOrgEx(surface, bounds.left, bounds.top, nullptr);
+  // What the parent paints beyond the control would land on whatever shares the surface.
+  plat::IntersectClipRect(surface, bounds.left, bounds.top, bounds.right, bounds.bottom);
   if (const TteBackgroundPainter* painter = FindDrawControlBackground(parent->ClassType())) {
     PaintingCopy copy(control);
     BorrowedCanvas canvas(surface);
@@ -240,6 +242,7 @@ void DrawControlBackground(plat::HWND window, fw::TCanvas& canvas) {
   plat::HDC dc = canvas.Handle();
   SavedDC saved(dc);
   plat::OffsetWindowOrgEx(dc, origin.x, origin.y, nullptr);
+  plat::IntersectClipRect(dc, origin.x, origin.y, origin.x + RectWidth(window_rect), origin.y + RectHeight(window_rect));
   plat::SendMessage(parent, plat::WM_ERASEBKGND, reinterpret_cast<plat::WPARAM>(dc), 0);
   plat::SendMessage(parent, plat::WM_PAINT, reinterpret_cast<plat::WPARAM>(dc), 0);
 }

@@ -77,13 +77,14 @@ const TteBackgroundPainter* FindDrawControlBackground(const fw::TClassInfo& pare
 void DrawGroupBoxBackground(fw::TCanvas& canvas, const TteBackground& background);
 
 // Paints the control's parent under the control onto the control's canvas or surface (whose
-// origin is the control's top-left corner). Nothing for a null control, one without a parent or
-// one without area. The surface's state is restored afterwards, also on error; a control whose
-// background is already being painted (the parent painting its children again) is left alone.
+// origin is the control's top-left corner), clipped to the control's area. Nothing for a null
+// control, one without a parent or one without area. The surface's state is restored afterwards,
+// also on error; a control whose background is already being painted (the parent painting its
+// children again) is left alone.
 void DrawControlBackground(fw::TControl* control, fw::TCanvas& canvas);
 void DrawControlBackground(fw::TControl* control, plat::HDC surface);
 // The same for a bare window: its parent window erases and paints itself onto the canvas's
-// surface, shifted by the window's position in the parent.
+// surface, shifted by the window's position in the parent and clipped to the window's size.
 void DrawControlBackground(plat::HWND window, fw::TCanvas& canvas);
 
 }  // namespace te
