@@ -1,6 +1,7 @@
 #include "skin/skins/se_skin_object_classes.h"
 
 #include "framework/classes/prop_list.h"
+#include "framework/classes/text_utils.h"
 #include "framework/graphics/canvas.h"
 #include "skin/graphics/te_utils_canvas.h"
 #include "skin/skins/se_skin_object_color.h"
@@ -173,7 +174,7 @@ void TSeLinkSkinObject::Draw(fw::TCanvas& canvas, const RECT& clip) {
   label.SetStyle(fw::TFontStyles{fw::fsItalic});
   canvas.Font()->Assign(&label);
   RECT r = bounds;
-  const std::u16string text(link_control_.begin(), link_control_.end());
+  const std::u16string text = fw::Utf8ToUtf16(link_control_);
   try {
     te::DrawText(canvas, text, r, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE | plat::DT_NOPREFIX);
   } catch (...) {
