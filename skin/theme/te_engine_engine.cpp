@@ -35,14 +35,15 @@ bool TTeThemeEngine::DesigningOrLoading() const {
 }
 
 void TTeThemeEngine::MakeCurrent(std::unique_ptr<TteTheme> theme) {
-  changing_theme_ = true;
-  try {
+  {
+    // Set for the length of the change only, also when a subscriber raises.
+    struct ChangingFlag {
+      bool& flag;
+      explicit ChangingFlag(bool& f) : flag(f) { flag = true; }
+      ~ChangingFlag() { flag = false; }
+    } changing(changing_theme_);
     ChangeTheme(std::move(theme));
-  } catch (...) {
-    changing_theme_ = false;
-    throw;
   }
-  changing_theme_ = false;
   ChangeThemeHueAndBrightness(delta_hue_, delta_brightness_);
 }
 

@@ -72,6 +72,14 @@ TEST_F(ThemeEngineTest, ThemeIndexLoadsTheItemClampedToTheLast) {
   EXPECT_EQ(changed, 3);
 }
 
+TEST_F(ThemeEngineTest, ItsOwnChoiceOfItemStandsWhenNamesRepeat) {
+  auto twins = ListOf({"Same", "Same"});
+  engine_.SetThemeList(twins.get());
+  engine_.SetThemeIndex(1);
+  EXPECT_EQ(engine_.ThemeIndex(), 1);
+  engine_.SetThemeList(nullptr);
+}
+
 TEST_F(ThemeEngineTest, DeltasApplyOnceAndGoBackToZero) {
   engine_.SetThemeList(list_.get());
   engine_.SetThemeIndex(0);
