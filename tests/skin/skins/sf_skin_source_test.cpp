@@ -406,6 +406,19 @@ TEST(SkinSource, AssignCopiesImagesObjectsAndTables) {
   copy.Bitmaps().GetImage(0)->SetPixel(0, 0, 0);
   EXPECT_EQ(original.Bitmaps().GetImage(0)->GetPixel(0, 0), 0xFF808080u);
   EXPECT_THROW(copy.Assign(&original.Colors()), fw::Exception);
+
+  // Assigning again (images of the same sizes are refilled in place) and from a skin with other
+  // images both give a faithful copy.
+  original.Bitmaps().GetImage(1)->SetPixel(1, 1, 0x12345678);
+  original.Bitmaps().GetImage(2)->SetName("renamed");
+  copy.Assign(&original);
+  EXPECT_EQ(sf_test::Describe(copy), sf_test::Describe(original));
+  TSeSkinSource bigger;
+  sf_test::BuildSampleSkin(bigger, 2, 1);
+  copy.Assign(&bigger);
+  EXPECT_EQ(sf_test::Describe(copy), sf_test::Describe(bigger));
+  copy.Assign(&original);
+  EXPECT_EQ(sf_test::Describe(copy), sf_test::Describe(original));
 }
 
 TEST(SkinSource, FilesPickTheFilterByExtension) {
