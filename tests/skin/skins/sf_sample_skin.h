@@ -40,7 +40,7 @@ T* AddChild(se::TSeSkinObject& parent, const std::string& name, se::TSeKind kind
 //   "combo.bmp"  2 x 1, alpha 0 and 255 only, AlphaBlend stored true against its pixels
 // Objects: "Form" (skForm) with "Title" (a text object, skTitle), "LeftBorder" (skLeft) and
 // "Client" (skClient); "button" with the text object "text"; "edit" with a bitmap object "text"
-// whose link points into "frame.bmp".
+// whose link points into "frame.bmp"; "link" with a long LinkControl text.
 inline void BuildSampleSkin(se::TSeSkinSource& skin, int extra_images = 0, int extra_objects = 0) {
   skin.Clear();
   skin.SetSkinName("Sample");
@@ -108,6 +108,12 @@ inline void BuildSampleSkin(se::TSeSkinSource& skin, int extra_images = 0, int e
   link.SetRect(te::RECT{0, 0, 4, 3});
   picture->SetBitmap(&link);
   skin.Add(std::move(edit));
+
+  // A long text with a quote and a control character: the text form spreads it over lines.
+  auto linked = std::make_unique<se::TSeLinkSkinObject>();
+  linked->SetName("link");
+  linked->SetLinkControl(std::string(70, 'a') + "'\t" + std::string(10, 'b'));
+  skin.Add(std::move(linked));
 
   // Extra top-level objects, each with three children: a plain one, a text object and a
   // picture of one of the extra images.
