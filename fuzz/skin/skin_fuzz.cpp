@@ -55,7 +55,11 @@ void CheckRoundTrip(se::TSeSkinSource& skin) {
   std::ostringstream out;
   se::TSeSkinFilterMaxCompression writer;
   writer.SetSkinSource(&skin);
-  writer.WriteSkin(out);
+  try {
+    writer.WriteSkin(out);
+  } catch (const fw::EWriteError&) {
+    return;  // more images or objects than the layout's count words can hold
+  }
   const std::string bytes = out.str();
   se::TSeSkinSource again;
   std::istringstream in(bytes);

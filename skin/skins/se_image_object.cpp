@@ -1,5 +1,7 @@
 #include "skin/skins/se_image_object.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "framework/classes/prop_list.h"
@@ -101,7 +103,7 @@ void TSeBitmapObject::AfterLoad() {
 
 void TSeBitmapObject::Draw(fw::TCanvas& canvas, const RECT& clip) {
   const te::TteBitmapLink& link = *main_link_;
-  if (!Visible() || !link.Assigned() || Width() <= 0 || Height() <= 0) return;
+  if (!Visible() || !LinkAssigned(link) || Width() <= 0 || Height() <= 0) return;
   if (!HasMargins()) {
     if (Color() == fw::clNone) {
       DrawPlain(canvas, clip);
@@ -122,6 +124,7 @@ void TSeBitmapObject::DrawNormal(fw::TCanvas& canvas, const RECT& clip, const te
   flag.Set(link.Masked);
   const RECT bounds = GetBoundsRect();
   const RECT src = link.Rect();
+  if (!SourceInside(image, src)) return;
   const int lw = src.right - src.left;
   const int lh = src.bottom - src.top;
   switch (tile_style_) {
@@ -139,7 +142,7 @@ void TSeBitmapObject::DrawNormal(fw::TCanvas& canvas, const RECT& clip, const te
       DrawPiece(canvas, image, tsCenter, bounds, src, bounds);
       break;
     default: {
-      const RECT frame = te::OffsetRectBy(NinePartFrame(tile_style_, lw, lh, Width(), Height()), Left(), Top());
+      const RECT frame = MovedBy(NinePartFrame(tile_style_, lw, lh, Width(), Height()), Left(), Top());
       const bool stretch = tile_style_ == tsVertCenterStretch || tile_style_ == tsHorzCenterStretch;
       DrawPiece(canvas, image, stretch ? tsStretch : tsTile, frame, src, bounds);
       break;
@@ -151,13 +154,16 @@ void TSeBitmapObject::DrawNinePart(fw::TCanvas& canvas, const te::TteBitmapLink&
   te::TteBitmap& image = *link.Bitmap;
   TSeImageFlagRestore flag(&image);
   const RECT src = link.Rect();
-  const RECT frame = NinePartFrame(tile_style_, src.right - src.left, src.bottom - src.top, Width(), Height());
+  auto extent = [](int from, int to) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{to} - from, INT_MIN, INT_MAX));
+  };
+  const RECT frame = NinePartFrame(tile_style_, extent(src.left, src.right), extent(src.top, src.bottom), Width(), Height());
   const RECT bounds = GetBoundsRect();
   for (const TSeNinePiece& piece : NinePieces(src, Margins(), frame)) {
     flag.Set(ZoneMasked(link, piece.zone));
-    const RECT dest = te::OffsetRectBy(piece.dest, Left(), Top());
+    const RECT dest = MovedBy(piece.dest, Left(), Top());
     if (!piece.edge_or_centre) {
-      if (!te::IsRectEmpty(piece.source)) image.Draw(canvas, dest.left, dest.top, piece.source);
+      if (!te::IsRectEmpty(piece.source) && SourceInside(image, piece.source)) image.Draw(canvas, dest.left, dest.top, piece.source);
       continue;
     }
     const TscTileStyle style = piece.zone == TSeZone::kCentre ? tile_style_ : border_tile_style_;
@@ -166,7 +172,7 @@ void TSeBitmapObject::DrawNinePart(fw::TCanvas& canvas, const te::TteBitmapLink&
 }
 
 plat::HRGN TSeBitmapObject::CreateRegion() {
-  if (!bitmap_->Assigned() || Width() <= 0 || Height() <= 0) return nullptr;
+  if (!LinkAssigned(*bitmap_) || Width() <= 0 || Height() <= 0) return nullptr;
   if (Kind() != skClient && Masked()) return PixelRegion(*this);
   const RECT b = GetBoundsRect();
   return plat::CreateRectRgn(b.left, b.top, b.right, b.bottom);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "skin/graphics/te_bitmap_link.h"
+#include "skin/skins/se_image_pieces.h"
 #include "skin/skins/se_skin_object.h"
 
 namespace se {
@@ -55,7 +56,7 @@ class TSeBitmapObject : public TSeSkinObject {
 class TSeBitmapObject::MainLinkSwap {
  public:
   MainLinkSwap(TSeBitmapObject& object, te::TteBitmapLink* link) : object_(object), saved_(object.main_link_) {
-    if (link != nullptr && link->Assigned()) object.main_link_ = link;
+    if (link != nullptr && LinkAssigned(*link)) object.main_link_ = link;
   }
   ~MainLinkSwap() { object_.main_link_ = saved_; }
   MainLinkSwap(const MainLinkSwap&) = delete;

@@ -16,6 +16,18 @@ RECT R(I l, I t, I r, I b) { return RECT{Sat(l), Sat(t), Sat(r), Sat(b)}; }
 
 }  // namespace
 
+bool LinkAssigned(const te::TteBitmapLink& link) {
+  return link.Bitmap != nullptr && I{link.Right} > link.Left && I{link.Bottom} > link.Top;
+}
+
+bool SourceInside(const te::TteBitmap& image, const RECT& source) {
+  return source.left >= 0 && source.top >= 0 && source.right <= image.Width() && source.bottom <= image.Height();
+}
+
+RECT MovedBy(const RECT& r, int dx, int dy) {
+  return R(I{r.left} + dx, I{r.top} + dy, I{r.right} + dx, I{r.bottom} + dy);
+}
+
 std::array<TSeNinePiece, 9> NinePieces(const RECT& L, const RECT& m, const RECT& F) {
   const I ml = m.left, mt = m.top, mr = m.right, mb = m.bottom;
   return {{
@@ -65,7 +77,9 @@ RECT NinePartFrame(TscTileStyle style, int lw, int lh, int w, int h) {
 
 void DrawPiece(fw::TCanvas& canvas, const te::TteBitmap& image, TscTileStyle style, const RECT& dest,
                const RECT& source, const RECT& object, bool box_rule) {
-  if (te::IsRectEmpty(source)) return;
+  // A source reaching outside its image cannot be drawn (the bitmap layer never clips sources);
+  // refusing it here also keeps untrusted link rectangles out of the tiling arithmetic.
+  if (te::IsRectEmpty(source) || !SourceInside(image, source)) return;
   switch (style) {
     case tsTile:
       image.Tile(canvas, dest, source);

@@ -31,6 +31,9 @@ struct TSeNinePiece {
 // rectangle the image covers, relative to the object.
 std::array<TSeNinePiece, 9> NinePieces(const RECT& link, const RECT& margins, const RECT& frame);
 
+// `r` moved by (dx, dy), each coordinate held to the int range.
+RECT MovedBy(const RECT& r, int dx, int dy);
+
 // The frame a nine-part image covers inside a W x H object for the tile style (relative).
 RECT NinePartFrame(TscTileStyle style, int link_width, int link_height, int width, int height);
 
@@ -57,6 +60,13 @@ class TSeImageFlagRestore {
   te::TteBitmap* image_;
   bool saved_;
 };
+
+// Whether the link has an image and a rectangle with area; the rectangle may hold any values a
+// stream gave it, so the extent is computed in 64 bits.
+bool LinkAssigned(const te::TteBitmapLink& link);
+
+// Whether `source` lies within the image (pieces reaching outside are not drawn).
+bool SourceInside(const te::TteBitmap& image, const RECT& source);
 
 // The flag of `link` that a piece of `zone` takes its transparency from.
 bool ZoneMasked(const te::TteBitmapLink& link, TSeZone zone);

@@ -47,7 +47,7 @@ void TSeBitmapSkinObject::AfterLoad() {
 
 void TSeBitmapSkinObject::Draw(fw::TCanvas& canvas, const RECT&) {
   const te::TteBitmapLink& link = *main_link_;
-  if (!Visible() || !link.Assigned() || Width() <= 0 || Height() <= 0) return;
+  if (!Visible() || !LinkAssigned(link) || Width() <= 0 || Height() <= 0) return;
   {
     TSeImageFlagRestore flag(link.Bitmap);
     flag.Set(link.Masked);
@@ -58,7 +58,7 @@ void TSeBitmapSkinObject::Draw(fw::TCanvas& canvas, const RECT&) {
 }
 
 plat::HRGN TSeBitmapSkinObject::CreateRegion() {
-  if (!bitmap_->Assigned() || Width() <= 0 || Height() <= 0) return nullptr;
+  if (!LinkAssigned(*bitmap_) || Width() <= 0 || Height() <= 0) return nullptr;
   if (Kind() == skClient) {
     const RECT b = GetBoundsRect();
     return plat::CreateRectRgn(b.left, b.top, b.right, b.bottom);
@@ -165,16 +165,16 @@ void TSeBitmapBoxObject::Draw(fw::TCanvas& canvas, const RECT& clip) {
     return;
   }
   const te::TteBitmapLink& link = *MainLink();
-  if (!Visible() || !link.Assigned() || Width() <= 0 || Height() <= 0) return;
+  if (!Visible() || !LinkAssigned(link) || Width() <= 0 || Height() <= 0) return;
   {
     te::TteBitmap& image = *link.Bitmap;
     TSeImageFlagRestore flag(&image);
     flag.Set(link.Masked);
     const RECT bounds = GetBoundsRect();
     for (const TSeNinePiece& piece : NinePieces(link.Rect(), Margins(), RECT{0, 0, Width(), Height()})) {
-      const RECT dest = te::OffsetRectBy(piece.dest, Left(), Top());
+      const RECT dest = MovedBy(piece.dest, Left(), Top());
       if (!piece.edge_or_centre) {
-        if (!te::IsRectEmpty(piece.source)) image.Draw(canvas, dest.left, dest.top, piece.source);
+        if (!te::IsRectEmpty(piece.source) && SourceInside(image, piece.source)) image.Draw(canvas, dest.left, dest.top, piece.source);
         continue;
       }
       const TscTileStyle style = piece.zone == TSeZone::kCentre ? TileStyle() : border_tile_style_;

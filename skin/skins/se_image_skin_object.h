@@ -7,6 +7,7 @@
 #include <string>
 
 #include "skin/graphics/te_bitmap_link.h"
+#include "skin/skins/se_image_pieces.h"
 #include "skin/skins/se_skin_object.h"
 
 namespace se {
@@ -35,7 +36,7 @@ class TSeBitmapSkinObject : public TSeSkinObject {
   class MainLinkSwap {
    public:
     MainLinkSwap(TSeBitmapSkinObject& object, te::TteBitmapLink* link) : object_(object), saved_(object.main_link_) {
-      if (link != nullptr && link->Assigned()) object.main_link_ = link;
+      if (link != nullptr && LinkAssigned(*link)) object.main_link_ = link;
     }
     ~MainLinkSwap() { object_.main_link_ = saved_; }
     MainLinkSwap(const MainLinkSwap&) = delete;

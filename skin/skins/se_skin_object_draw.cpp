@@ -14,6 +14,14 @@ namespace se {
 
 namespace {
 
+// Margins and bounds may hold any values a stream gave them.
+int Sat(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+
+// Text rectangles are held well inside the int range so that the text layout's own width and
+// centring arithmetic cannot overflow; no surface reaches that far.
+constexpr int kTextCoordinateLimit = 1 << 28;
+int TextCoord(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -kTextCoordinateLimit, kTextCoordinateLimit)); }
+
 bool HasArea(const TSeSkinObject& o) { return o.Width() > 0 && o.Height() > 0; }
 
 plat::UINT TextAlignFlags(TSeTextAlign align) {
@@ -76,18 +84,18 @@ void TSeSkinObject::DrawChild(fw::TCanvas& canvas, const RECT& clip) {
 void TSeSkinObject::DrawObjectText(fw::TCanvas& canvas) {
   const RECT bounds = GetBoundsRect();
   if (text_ == u"-") {
-    const int y = top_ + height_ / 2 - 1;
-    te::MoveTo(canvas, bounds.left + 3, y);
-    te::LineTo(canvas, bounds.right - 3, y, GetFont()->Color());
+    const int y = Sat(std::int64_t{top_} + height_ / 2 - 1);
+    te::MoveTo(canvas, Sat(std::int64_t{bounds.left} + 3), y);
+    te::LineTo(canvas, Sat(std::int64_t{bounds.right} - 3), y, GetFont()->Color());
     return;
   }
   if (text_.empty()) return;
   TCanvasFontRestore restore(canvas);
   canvas.Font()->Assign(font_.get());
-  RECT r{bounds.left + text_margin_left_, bounds.top + text_margin_top_, bounds.right - text_margin_right_,
-         bounds.bottom};
+  RECT r{TextCoord(std::int64_t{bounds.left} + text_margin_left_), TextCoord(std::int64_t{bounds.top} + text_margin_top_),
+         TextCoord(std::int64_t{bounds.right} - text_margin_right_), TextCoord(bounds.bottom)};
   std::u16string text = text_;
-  if (kind_ == skTitle) text = te::FormatStr(canvas, text, width_ - text_margin_left_ - text_margin_right_);
+  if (kind_ == skTitle) text = te::FormatStr(canvas, text, TextCoord(std::int64_t{width_} - text_margin_left_ - text_margin_right_));
   const plat::UINT flags = plat::DT_SINGLELINE | plat::DT_NOPREFIX | TextAlignFlags(text_align_);
   if (text_effect_ == teShadow) {
     const fw::TColor color = font_->Color();

@@ -1,6 +1,7 @@
 #include "skin/skins/se_skin_source.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -139,20 +140,35 @@ void TSeSkinSource::Assign(const fw::TPersistent* source) {
     return;
   }
   if (other == this) return;
-  Clear();
+  // A working copy is assigned again from the same skin after every colour change. When the
+  // images have the same sizes as before, their storage is reused and only the pixels copied.
+  bool same_images = bitmaps_.Count() == other->bitmaps_.Count();
+  for (int i = 0; same_images && i < bitmaps_.Count(); ++i) {
+    const te::TteBitmap& mine = *bitmaps_.GetImage(i);
+    const te::TteBitmap& theirs = *other->bitmaps_.GetImage(i);
+    same_images = mine.Width() == theirs.Width() && mine.Height() == theirs.Height() && mine.Empty() == theirs.Empty();
+  }
+  objects_.clear();
+  if (!same_images) bitmaps_.Clear();
   skin_name_ = other->skin_name_;
   skin_version_ = other->skin_version_;
   author_ = other->author_;
   author_email_ = other->author_email_;
   author_url_ = other->author_url_;
   for (int i = 0; i < other->bitmaps_.Count(); ++i) {
-    auto image = std::make_unique<te::TteBitmap>();
-    image->Assign(*other->bitmaps_.GetImage(i));
+    const te::TteBitmap& theirs = *other->bitmaps_.GetImage(i);
+    te::TteBitmap* image = same_images ? bitmaps_.GetImage(i) : bitmaps_.Add(std::make_unique<te::TteBitmap>());
+    if (same_images) {
+      if (!theirs.Empty()) {
+        std::memcpy(image->Bits(), theirs.Bits(), std::size_t(theirs.Width()) * theirs.Height() * 4);
+      }
+    } else {
+      image->Assign(theirs);
+    }
     // Assign stops at an empty image; the name and flags still belong to the copy.
-    image->SetName(other->bitmaps_.GetImage(i)->Name());
-    image->Transparent = other->bitmaps_.GetImage(i)->Transparent;
-    image->AlphaBlend = other->bitmaps_.GetImage(i)->AlphaBlend;
-    bitmaps_.Add(std::move(image));
+    image->SetName(theirs.Name());
+    image->Transparent = theirs.Transparent;
+    image->AlphaBlend = theirs.AlphaBlend;
   }
   for (const auto& object : other->objects_) {
     if (std::unique_ptr<TSeSkinObject> copy = object->CreateCopy()) AddLoaded(std::move(copy));

@@ -1,5 +1,7 @@
 #include "skin/skins/te_compress.h"
 
+#include "skin/graphics/te_stream_string.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -109,6 +111,18 @@ class TDecompressionStream::Buffer : public std::streambuf {
   int_type underflow() override {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     while (!ended_) {
+      const std::size_t produced = Inflate(out_.data(), out_.size());
+      if (produced > 0) {
+        setg(out_.data(), out_.data(), out_.data() + produced);
+        return traits_type::to_int_type(*gptr());
+      }
+    }
+    return traits_type::eof();
+  }
+
+  // Inflates into `dest` until something comes out or the data ends; returns the bytes made.
+  std::size_t Inflate(char* dest, std::size_t capacity) {
+    while (!ended_) {
       if (z_.avail_in == 0 && !source_done_) {
         source_.read(in_.data(), static_cast<std::streamsize>(in_.size()));
         const std::streamsize got = source_.gcount();
@@ -116,10 +130,10 @@ class TDecompressionStream::Buffer : public std::streambuf {
         z_.next_in = reinterpret_cast<Bytef*>(in_.data());
         z_.avail_in = static_cast<uInt>(got);
       }
-      z_.next_out = reinterpret_cast<Bytef*>(out_.data());
-      z_.avail_out = static_cast<uInt>(out_.size());
+      z_.next_out = reinterpret_cast<Bytef*>(dest);
+      z_.avail_out = static_cast<uInt>(capacity);
       const int rc = inflate(&z_, Z_NO_FLUSH);
-      const std::size_t produced = out_.size() - z_.avail_out;
+      const std::size_t produced = capacity - z_.avail_out;
       if (rc == Z_STREAM_END) {
         ended_ = true;
       } else if (rc == Z_BUF_ERROR) {
@@ -136,13 +150,37 @@ class TDecompressionStream::Buffer : public std::streambuf {
           throw EDecompressionError("Inflated data is larger than " + std::to_string(max_output_) + " bytes");
         }
         total_out_ += produced;
-        setg(out_.data(), out_.data(), out_.data() + produced);
-        return traits_type::to_int_type(*gptr());
+        return produced;
       }
     }
-    return traits_type::eof();
+    return 0;
   }
+
   int_type overflow(int_type) override { throw EDecompressionError(zmsg::kInvalidStreamOp); }
+
+  // Large reads inflate straight into the caller's buffer instead of going through the get area.
+  std::streamsize xsgetn(char* s, std::streamsize n) override {
+    std::streamsize done = 0;
+    while (done < n) {
+      if (gptr() < egptr()) {
+        const std::streamsize more = std::min<std::streamsize>(n - done, egptr() - gptr());
+        traits_type::copy(s + done, gptr(), static_cast<std::size_t>(more));
+        gbump(static_cast<int>(more));
+        done += more;
+        continue;
+      }
+      if (ended_) break;
+      const auto want = static_cast<std::size_t>(std::min<std::streamsize>(n - done, 1 << 30));
+      if (want >= out_.size()) {
+        const std::size_t produced = Inflate(s + done, want);
+        if (produced == 0) break;
+        done += static_cast<std::streamsize>(produced);
+      } else if (traits_type::eq_int_type(underflow(), traits_type::eof())) {
+        break;
+      }
+    }
+    return done;
+  }
 
  private:
   std::istream& source_;
@@ -167,14 +205,26 @@ std::uint64_t TDecompressionStream::TotalOut() const { return buffer_->TotalOut(
 
 std::string InflateAll(std::istream& source, std::uint64_t max_output) {
   TDecompressionStream in(source, max_output);
+  // Read straight into the result, doubling its room; it grows only as data really arrives.
   std::string data;
-  std::vector<char> chunk(kChunk);
-  for (;;) {
-    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    const std::streamsize got = in.gcount();
-    data.append(chunk.data(), static_cast<std::size_t>(got));
-    if (got < static_cast<std::streamsize>(chunk.size())) break;
+  std::size_t size = 0;
+  // Skins inflate to a few times their stored size; start there when the source can tell.
+  const std::int64_t stored = te::RemainingBytes(source);
+  std::size_t room = kChunk;
+  if (stored > 0) {
+    const std::uint64_t cap = max_output == std::numeric_limits<std::uint64_t>::max() ? max_output : max_output + 1;
+    room = static_cast<std::size_t>(std::min<std::uint64_t>(std::max<std::uint64_t>(std::uint64_t(stored) * 4, kChunk), cap));
+    room = std::max<std::size_t>(room, 1);
   }
+  for (;;) {
+    data.resize(room);
+    in.read(data.data() + size, static_cast<std::streamsize>(room - size));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    size += got;
+    if (size < room) break;
+    room *= 2;
+  }
+  data.resize(size);
   return data;
 }
 

@@ -443,7 +443,8 @@ class TteTheme : public fw::TPersistent {
 }  // namespace te
 
 // In the class body of a theme kind derived (directly or not) from TteTheme: its framework class
-// record and its kind record. Define both in the kind's .cpp with Q88_THEME_KIND_RECORD.
+// record and its kind record. Define both in the kind's .cpp with Q88_THEME_KIND_RECORD (which
+// needs framework/classes/prop_list.h); the kind is then registered with RegisterTheme.
 #define Q88_THEME_KIND(Class, Base)                                                          \
   Q88_CLASS(Class, Base)                                                                     \
  public:                                                                                     \

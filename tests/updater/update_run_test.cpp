@@ -244,36 +244,50 @@ TEST_F(UpdaterTest, FailedEditionReadInTheFirstRunIsRefused) {
   EXPECT_FALSE(phone.Report().erase_size.has_value());
 }
 
-// The edition read in an earlier run must not stand in for a read that fails: the second phone is
-// refused and nothing of it is erased.
-TEST_F(UpdaterTest, FailedEditionReadInALaterRunIsRefusedToo) {
-  WriteImage(PassingImage());
+// The edition read in an earlier run must not stand in for one that cannot be read now (a failed
+// read, or an empty answer): the second phone is refused and nothing of it is erased.
+TEST_F(UpdaterTest, UnreadableEditionInALaterRunIsRefusedToo) {
+  struct Case {
+    const char* what;
+    bromsim::SimOptions second_phone;
+    std::string read_line;
+  };
+  const std::vector<Case> cases = {
+      {"empty edition", Phone({}, ""), "GetNationalCode"},
+      {"failed read", Phone({{bromsim::FaultKind::kVersionFail, 0}}), "GetNationalCode Error !!!"},
+  };
   constexpr unsigned kSecondCom = kCom + 1;
-  SimulatedPhone first(map_, kCom, Phone(), true, PhoneStart::kOnRequest);
-  SimulatedPhone second(map_, kSecondCom, Phone({{bromsim::FaultKind::kVersionFail, 0}}), false,
-                        PhoneStart::kOnRequest);
   const std::string map = map_.path();
-  const int code = RunInChild([&] {
-    TForm1* form = Launch();
-    WriteImage(RandomBytes(kRunImageSize, 13));
-    Click(form->Button_Download());
-    // The first phone is unplugged and the second plugged in before the next press.
-    std::filesystem::remove(map + "/com" + std::to_string(kCom));
-    second.PlugIn();
-    Click(form->Button_Download());
-  }, {&first, &second});
-  EXPECT_EQ(code, 0);
-  ASSERT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(boxes_[0].text, "燒錄完成.");
-  EXPECT_EQ(boxes_[1].text, "偵測到手機國別版本錯誤,請檢查手機是否為台灣版 !!!");
-  const auto lines = SplitLines(boxes_[1].memo);
-  ASSERT_EQ(lines.size(), 6u) << boxes_[1].memo;
-  EXPECT_EQ(lines[3], "找到COM" + std::to_string(kSecondCom));
-  EXPECT_EQ(lines[4], "GetNationalCode Error !!!");
-  EXPECT_EQ(lines[5], "System Error: GetNationalCode TW Error !!!");
-  EXPECT_TRUE(first.Report().erase_size.has_value());
-  EXPECT_EQ(second.Report().edition_requests, 1u);
-  EXPECT_FALSE(second.Report().erase_size.has_value()) << "the second phone was erased";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteImage(PassingImage());
+    std::filesystem::remove(work_ + "/boxes.log");
+    // The child's plug-in of the last case outlived it; that phone is gone.
+    std::filesystem::remove(map + "/com" + std::to_string(kSecondCom));
+    SimulatedPhone first(map_, kCom, Phone(), true, PhoneStart::kOnRequest);
+    SimulatedPhone second(map_, kSecondCom, c.second_phone, false, PhoneStart::kOnRequest);
+    const int code = RunInChild([&] {
+      TForm1* form = Launch();
+      WriteImage(RandomBytes(kRunImageSize, 13));
+      Click(form->Button_Download());
+      // The first phone is unplugged and the second plugged in before the next press.
+      std::filesystem::remove(map + "/com" + std::to_string(kCom));
+      second.PlugIn();
+      Click(form->Button_Download());
+    }, {&first, &second});
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(boxes_.size(), 2u) << (boxes_.empty() ? "" : boxes_[0].text + "\n" + boxes_[0].memo);
+    EXPECT_EQ(boxes_[0].text, "燒錄完成.");
+    EXPECT_EQ(boxes_[1].text, "偵測到手機國別版本錯誤,請檢查手機是否為台灣版 !!!");
+    const auto lines = SplitLines(boxes_[1].memo);
+    ASSERT_EQ(lines.size(), 6u) << boxes_[1].memo;
+    EXPECT_EQ(lines[3], "找到COM" + std::to_string(kSecondCom));
+    EXPECT_EQ(lines[4], c.read_line);
+    EXPECT_EQ(lines[5], "System Error: GetNationalCode TW Error !!!");
+    EXPECT_TRUE(first.Report().erase_size.has_value());
+    EXPECT_EQ(second.Report().edition_requests, 1u);
+    EXPECT_FALSE(second.Report().erase_size.has_value()) << "the second phone was erased";
+  }
 }
 
 // The phone may announce up to 255 bytes; the window keeps the first 64 and nothing beyond.

@@ -40,7 +40,7 @@ T* AddChild(se::TSeSkinObject& parent, const std::string& name, se::TSeKind kind
 //   "combo.bmp"  2 x 1, alpha 0 and 255 only, AlphaBlend stored true against its pixels
 // Objects: "Form" (skForm) with "Title" (a text object, skTitle), "LeftBorder" (skLeft) and
 // "Client" (skClient); "button" with the text object "text"; "edit" with a bitmap object "text"
-// whose link points into "frame.bmp".
+// whose link points into "frame.bmp"; "link" with a long LinkControl text.
 inline void BuildSampleSkin(se::TSeSkinSource& skin, int extra_images = 0, int extra_objects = 0) {
   skin.Clear();
   skin.SetSkinName("Sample");
@@ -57,9 +57,21 @@ inline void BuildSampleSkin(se::TSeSkinSource& skin, int extra_images = 0, int e
   te::TteBitmap* combo = AddImage(skin, "combo.bmp", 2, 1, 0xFF0000FF);
   combo->SetPixel(0, 0, 0x00000000);
   combo->AlphaBlend = true;
+  // Extra images look like skin pictures: bands of gradients, a see-through corner.
   for (int i = 0; i < extra_images; ++i) {
-    te::TteBitmap* image = AddImage(skin, "extra" + std::to_string(i) + ".bmp", 64, 48, 0xFF203040u + i);
-    for (int y = 0; y < 48; ++y) image->SetPixel(y, y, 0xFF000000u | static_cast<te::TteColor>(y * 1000 + i));
+    const int w = 24 + (i * 37) % 120, h = 16 + (i * 13) % 32;
+    te::TteBitmap* image = AddImage(skin, "extra" + std::to_string(i) + ".bmp", w, h, 0);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        // Smooth shading with a little dither, which compresses about as well as real pictures.
+        const te::TteColor hash = (x * 7919u + y * 104729u + i * 31u) * 2654435761u;
+        const te::TteColor noise = (hash >> 28) < 3 ? hash >> 29 : 0;
+        const auto shade = static_cast<te::TteColor>(96 + (y * 128) / h) + noise;
+        image->SetPixel(x, y, x + y < 3 ? te::teTransparent
+                                        : 0xFF000000u | (shade << 16) | ((shade + i) % 256 << 8) | (noise + x / 8) % 256);
+      }
+    }
+    image->Transparent = true;
   }
 
   auto form = std::make_unique<se::TSeSkinObject>();
@@ -97,18 +109,32 @@ inline void BuildSampleSkin(se::TSeSkinSource& skin, int extra_images = 0, int e
   picture->SetBitmap(&link);
   skin.Add(std::move(edit));
 
+  // A long text with a quote and a control character: the text form spreads it over lines.
+  auto linked = std::make_unique<se::TSeLinkSkinObject>();
+  linked->SetName("link");
+  linked->SetLinkControl(std::string(70, 'a') + "'\t" + std::string(10, 'b'));
+  skin.Add(std::move(linked));
+
+  // Extra top-level objects, each with three children: a plain one, a text object and a
+  // picture of one of the extra images.
   for (int i = 0; i < extra_objects; ++i) {
     auto object = std::make_unique<se::TSeSkinObject>();
     object->SetName("extra" + std::to_string(i));
     object->SetColor(static_cast<fw::TColor>(i));
     object->SetBoundsRect(se::RECT{i, i, i + 10, i + 20});
+    AddChild<se::TSeSkinObject>(*object, "frame", se::skLeft, 0x00102030)->SetAlign(se::saLeft);
+    AddChild<se::TSeTextObject>(*object, "text", se::skNone, fw::clNone)->SetAlign(se::saClient);
+    auto* part = AddChild<se::TSeBitmapObject>(*object, "picture", se::skNone, 0);
+    te::TteBitmapLink piece;
+    piece.Name = "extra" + std::to_string(extra_images > 0 ? i % extra_images : 0) + ".bmp";
+    piece.SetRect(te::RECT{0, 0, 8, 8});
+    part->SetBitmap(&piece);
     skin.Add(std::move(object));
   }
 
-  for (const char* name : {"Form", "button", "edit"}) {
-    se::TSeSkinObject* object = skin.GetObjectByName(name);
-    object->SetBitmaps(&skin.Bitmaps());
-    object->AfterLoad();
+  for (int i = 0; i < skin.GetCount(); ++i) {
+    skin.GetObject(i)->SetBitmaps(&skin.Bitmaps());
+    skin.GetObject(i)->AfterLoad();
   }
   skin.Colors().SetColor(te::ktcHint, 0x00ABCDEF);
   skin.Fonts().GetFont(te::ktfButtonTextHot)->SetColor(0x00123456);

@@ -171,7 +171,7 @@ TEST(SkinSource, StreamWithoutSignatureIsReadByTheDefaultFilter) {
   std::istringstream in(bytes.substr(5));  // starts with "ZULZ"
   TSeSkinSource copy;
   copy.LoadFromStream(in);
-  EXPECT_EQ(copy.GetCount(), 3);
+  EXPECT_EQ(copy.GetCount(), 4);
   EXPECT_EQ(copy.Bitmaps().Count(), 3);
   EXPECT_EQ(copy.Author(), "Tester");
 
@@ -181,7 +181,7 @@ TEST(SkinSource, StreamWithoutSignatureIsReadByTheDefaultFilter) {
   TSeSkinSource third;
   third.LoadFromStream(plain);
   se::SetDefaultFilter(&se::TSeSkinFilterCompressed::ClassInfo());
-  EXPECT_EQ(third.GetCount(), 3);
+  EXPECT_EQ(third.GetCount(), 4);
 }
 
 TEST(SkinSource, BitmapCountWordBranches) {
@@ -256,15 +256,15 @@ TEST(SkinSource, ObjectCountWordBranches) {
 
   // Three blocks: every table is read.
   TSeSkinSource three;
-  ReadMaxPayload(three, head + Word(0x00FF0003) + objects.str() + Tables(other_tables, true));
-  EXPECT_EQ(three.GetCount(), 3);
+  ReadMaxPayload(three, head + Word(0x00FF0004) + objects.str() + Tables(other_tables, true));
+  EXPECT_EQ(three.GetCount(), 4);
   EXPECT_EQ(three.Colors().GetColor(te::ktcWindow), 0x00010203u);
   EXPECT_EQ(three.SysColors().GetEntry(0), 0x00070809u);
 
   // Two blocks: the system colours keep their previous values.
   TSeSkinSource two;
   two.SysColors().SetEntry(0, 0x00AABBCC);
-  ReadMaxPayload(two, head + Word(0x000F0003) + objects.str() + Tables(other_tables, false));
+  ReadMaxPayload(two, head + Word(0x000F0004) + objects.str() + Tables(other_tables, false));
   EXPECT_EQ(two.Colors().GetColor(te::ktcWindow), 0x00010203u);
   EXPECT_EQ(two.Fonts().GetFont(te::ktfCaptionTextNormal)->Color(), 0x00040506u);
   EXPECT_EQ(two.SysColors().GetEntry(0), 0x00AABBCCu);
@@ -273,8 +273,8 @@ TEST(SkinSource, ObjectCountWordBranches) {
   TSeSkinSource none;
   none.Colors().SetColor(te::ktcBorder, 0x00FFFFFF);
   none.Colors().SetColor(te::ktcGrid, 0x00333333);
-  ReadMaxPayload(none, head + Word(3) + objects.str());
-  EXPECT_EQ(none.GetCount(), 3);
+  ReadMaxPayload(none, head + Word(4) + objects.str());
+  EXPECT_EQ(none.GetCount(), 4);
   EXPECT_EQ(none.Colors().GetColor(te::ktcWindow), 0x00E8E8E8u);  // Form
   EXPECT_EQ(none.Colors().GetColor(te::ktcBorder), 0u);          // always black
   EXPECT_EQ(none.Colors().GetColor(te::ktcHint), fw::clInfoBk);  // no "hint" object
@@ -406,6 +406,19 @@ TEST(SkinSource, AssignCopiesImagesObjectsAndTables) {
   copy.Bitmaps().GetImage(0)->SetPixel(0, 0, 0);
   EXPECT_EQ(original.Bitmaps().GetImage(0)->GetPixel(0, 0), 0xFF808080u);
   EXPECT_THROW(copy.Assign(&original.Colors()), fw::Exception);
+
+  // Assigning again (images of the same sizes are refilled in place) and from a skin with other
+  // images both give a faithful copy.
+  original.Bitmaps().GetImage(1)->SetPixel(1, 1, 0x12345678);
+  original.Bitmaps().GetImage(2)->SetName("renamed");
+  copy.Assign(&original);
+  EXPECT_EQ(sf_test::Describe(copy), sf_test::Describe(original));
+  TSeSkinSource bigger;
+  sf_test::BuildSampleSkin(bigger, 2, 1);
+  copy.Assign(&bigger);
+  EXPECT_EQ(sf_test::Describe(copy), sf_test::Describe(bigger));
+  copy.Assign(&original);
+  EXPECT_EQ(sf_test::Describe(copy), sf_test::Describe(original));
 }
 
 TEST(SkinSource, FilesPickTheFilterByExtension) {
@@ -422,7 +435,7 @@ TEST(SkinSource, FilesPickTheFilterByExtension) {
 
   TSeSkinSource loaded;
   loaded.LoadFromFile(mskn);
-  EXPECT_EQ(loaded.GetCount(), 3);
+  EXPECT_EQ(loaded.GetCount(), 4);
   EXPECT_TRUE(loaded.Bitmaps().GetImage(2)->AlphaBlend);
 
   // A maximum-layout stream under the extension "zukn" is read as compressed data and fails in

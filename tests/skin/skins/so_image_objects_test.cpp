@@ -2,6 +2,7 @@
 // transparency, state pictures, caption-button visibility and pixel regions.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -464,6 +465,62 @@ TEST(SoImageRegions, MaskedPicturesCutKeyPixelsClientsTakeTheirRectangle) {
   SetLink(*whole.Bitmap(), "gone", {0, 0, 4, 4});
   whole.AfterLoad();
   EXPECT_EQ(whole.GetRegion(), nullptr);
+}
+
+// Bounds, margins and link rectangles come from files anyone may make: extreme values must draw,
+// lay out and build regions without overflow (the sanitizer build checks the arithmetic).
+TEST(SoImageRobustness, ExtremeGeometryDrawsWithoutFault) {
+  te::TteBitmapList list;
+  AddImage(list, "pic", 4, 4);
+  const int extremes[] = {INT_MIN, -5, 0, 3, INT_MAX};
+  const RECT bounds[] = {{0, 0, 8, 8}, {INT_MAX - 4, INT_MAX - 4, INT_MAX, INT_MAX}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}};
+  const RECT links[] = {{0, 0, 4, 4}, {INT_MIN, 0, INT_MAX, 4}, {2, 2, 1, 1}};
+  for (const RECT& b : bounds) {
+    for (const RECT& l : links) {
+      for (int m : extremes) {
+        for (int style = tsTile; style <= tsHorzCenterTile; ++style) {
+          TSeBitmapObject object;
+          TSeBitmapBoxObject box;
+          for (TSeSkinObject* o : {static_cast<TSeSkinObject*>(&object), static_cast<TSeSkinObject*>(&box)}) {
+            o->SetMarginLeft(m);
+            o->SetMarginTop(m == INT_MIN ? INT_MAX : -m);
+            o->SetMarginRight(m);
+            o->SetMarginBottom(3);
+            o->SetBitmaps(&list);
+            o->SetTextMarginLeft(m);
+            o->SetTextMarginRight(m);
+            o->SetTextMarginTop(m);
+            o->SetTextEffect(teShadow);
+            o->SetKind(m == 0 ? skTitle : skNone);
+            o->SetText(m == 3 ? u"-" : u"Caption");
+            for (int a = saNone; a <= saAll; ++a) {
+              auto child = std::make_unique<TSeSkinObject>();
+              child->SetAlign(static_cast<TSeAlign>(a));
+              child->SetBoundsRect({m, m, INT_MAX, 5});
+              child->SetText(u"-");
+              o->Add(std::move(child));
+            }
+          }
+          SetLink(*object.Bitmap(), "pic", l);
+          object.SetTileStyle(static_cast<TscTileStyle>(style));
+          object.SetBorderTileStyle(static_cast<TscTileStyle>(style));
+          SetLink(*box.Bitmap(), "pic", l);
+          box.SetTileStyle(static_cast<TscTileStyle>(style));
+          box.SetBorderTileStyle(static_cast<TscTileStyle>(style));
+          for (TSeSkinObject* o : {static_cast<TSeSkinObject*>(&object), static_cast<TSeSkinObject*>(&box)}) {
+            o->AfterLoad();
+            o->SetBoundsRect(b);
+            Target target(8, 8);
+            o->Draw(target.Canvas(), {});
+            o->Draw(target.Canvas(), {1, 1, 2, 2});
+            if (plat::HRGN region = o->GetRegion()) plat::DeleteObject(region);
+            o->SetBoundsRect({0, 0, 0, 0});
+          }
+        }
+      }
+    }
+  }
+  SUCCEED();
 }
 
 }  // namespace

@@ -114,6 +114,17 @@ TEST(SoLayout, ChildrenFollowBoundsChangesAndTheirOwnChildrenFollowThem) {
   // The close button keeps its distance to the title's right edge, through the title's layout.
   EXPECT_TRUE(SameRect(close->GetBoundsRect(), {337, 0, 354, 24})) << Str(close->GetBoundsRect());
 
+  // A text-sized child takes its text's width plus its text margins.
+  TSeSkinObject* caption = AddChild(*top, "Caption", saText, {5, 0, 6, 24});
+  caption->SetTextMarginLeft(4);
+  caption->SetTextMarginRight(6);
+  top->Aligning();
+  EXPECT_EQ(caption->Width(), 10);
+  caption->SetText(u"Caption text");
+  top->Aligning();
+  EXPECT_GT(caption->Width(), 40);
+  EXPECT_EQ(caption->Left(), 5);
+
   // The same rectangle again does not lay out: a child moved by hand stays where it was put.
   client->SetBoundsRect({1, 2, 3, 4});
   form.SetBoundsRect({0, 0, 354, 390});
@@ -207,6 +218,17 @@ TEST_F(SoDraw, AnOwnerFillsOnlyWithDrawIfOwner) {
   owner.Draw(Canvas(), {});
   EXPECT_EQ(Rgb(5, 5), 0xFF0000u);
   EXPECT_EQ(Rgb(35, 5), 0x00FF00u);
+
+  // Children that miss the clip rectangle are left out.
+  target.Clear(0xFF000000);
+  TSeSkinObject* other = AddChild(owner, "D", saNone, {0, 0, 10, 20});
+  other->SetColor(0xFFFFFF);
+  owner.SetDrawIfOwner(false);
+  owner.Draw(Canvas(), {30, 0, 40, 20});
+  EXPECT_EQ(Rgb(5, 5), 0x000000u);
+  EXPECT_EQ(Rgb(35, 5), 0x00FF00u);
+  other->Free();
+  owner.SetDrawIfOwner(true);
 
   // A clip rectangle that misses the object draws nothing; clNone does not fill.
   target.Clear(0xFF000000);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "framework/classes/prop_list.h"
 #include "framework/controls/application.h"
@@ -198,6 +199,26 @@ TEST_F(ThemeCoreBackground, RegisteredPainterGetsTheChildsBoundsInParentCoordina
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(child->ControlState().Contains(fw::csPaintCopy));
   // The parent's (10, 20) landed on the surface's (0, 0): exactly the child's 30 x 20 are red.
+  EXPECT_EQ(surface_.GetPixel(0, 0) & 0x00FFFFFF, 0x00FF0000u);
+  EXPECT_EQ(CountPixels(0x00FF0000), 30 * 20);
+}
+
+TEST_F(ThemeCoreBackground, PainterErrorsLeaveSurfaceAndControlAsTheyWere) {
+  TBlueParent* parent = MakeParent<TBlueParent>();
+  fw::TCustomControl* child = MakeChild(parent);
+  bool fail = true;
+  RegisterDrawControlBackground(TBlueParent::StaticClass(), [&](fw::TCanvas& canvas, const TteBackground& bg) {
+    if (fail) throw std::runtime_error("painter failed");
+    canvas.Brush()->SetColor(fw::clRed);
+    canvas.FillRect(bg.Rect);
+  });
+  EXPECT_THROW(DrawControlBackground(child, surface_.DC()), std::runtime_error);
+  EXPECT_FALSE(child->ControlState().Contains(fw::csPaintCopy));
+  // The origin was put back (a second shift would move the fill off the surface's corner) and the
+  // control may ask again.
+  fail = false;
+  DrawControlBackground(child, surface_.DC());
+  UnregisterDrawControlBackground("TBlueParent");
   EXPECT_EQ(surface_.GetPixel(0, 0) & 0x00FFFFFF, 0x00FF0000u);
   EXPECT_EQ(CountPixels(0x00FF0000), 30 * 20);
 }

@@ -37,7 +37,9 @@ class RecordingControl : public fw::TControl {
  public:
   RecordingControl() {
     WindowProc = [this](fw::TMessage& m) {
-      if (m.Msg == te::kThemeMessage || m.Msg == te::kThemeLinkChanged) received.emplace_back(m.Msg, m.WParam, m.LParam);
+      if (m.Msg == te::kThemeMessage || m.Msg == te::kThemeLinkChanged) {
+        received.emplace_back(m.Msg, m.WParam, m.LParam);
+      }
     };
     te::AddThemeNotification(this);
   }

@@ -76,6 +76,10 @@ TEST_F(SkinTool, InfoJsonNamesVariantLayoutImagesObjectsAndTables) {
   EXPECT_NE(j.find("\"children\":[{\"class\":\"TSeTextObject\",\"name\":\"Title\""), std::string::npos);
   EXPECT_NE(j.find("\"Bitmap.Name\":\"'frame.bmp'\""), std::string::npos);
   EXPECT_EQ(j.find("\"Objects\""), std::string::npos);
+  // A long string written over several lines of the text form is one value.
+  EXPECT_NE(j.find("\"LinkControl\":\"'" + std::string(64, 'a') + "' + '" + std::string(6, 'a') + "'#39#9'" +
+                   std::string(10, 'b') + "'\""),
+            std::string::npos);
   EXPECT_NE(j.find("\"colors\":[\"clBlue\","), std::string::npos) << j.substr(j.find("\"colors\""), 80);
   EXPECT_NE(j.find("\"sys_colors\":["), std::string::npos);
   EXPECT_NE(j.find("\"fonts\":[\""), std::string::npos);

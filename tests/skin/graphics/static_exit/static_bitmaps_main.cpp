@@ -8,6 +8,9 @@
 #include "framework/graphics/canvas.h"
 #include "skin/graphics/te_bitmap.h"
 
+// Fontconfig keeps its caches for the life of the process on purpose, as in the test programs.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 te::TteBitmap g_tile;
