@@ -1,9 +1,9 @@
 #include "serial/com_port_list.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
+#include "platform/core/ascii.h"
 #include "platform/serial/comm.h"
 #include "platform/sys/os_version.h"
 #include "platform/sys/registry.h"
@@ -14,16 +14,6 @@ namespace {
 
 constexpr char kSerialCommKey[] = "HARDWARE\\DEVICEMAP\\SERIALCOMM";
 constexpr plat::DWORD kValueBufferSize = 512;
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(text[i])) != std::toupper(static_cast<unsigned char>(prefix[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // The decimal number after "COM"; nullopt when it does not fit a port number.
 std::optional<std::uint16_t> PortNumberOf(const std::string& com_name) {
@@ -82,7 +72,7 @@ std::string Com_Device_Path(std::uint16_t number) { return "\\\\.\\COM" + std::t
 bool Is_Com_Name(const char* text) {
   if (!text) return false;
   std::string_view s(text);
-  if (s.size() <= 3 || !StartsWithIgnoringCase(s, "COM")) return false;
+  if (s.size() <= 3 || !plat::StartsWithIgnoringAsciiCase(s, "COM")) return false;
   return std::all_of(s.begin() + 3, s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -106,7 +96,7 @@ std::vector<std::uint16_t> Select_Com_Numbers(const std::vector<ComRegistryValue
   const std::string_view prefix = nt ? "\\Device\\" : "COM";
   std::vector<std::uint16_t> numbers;
   for (const ComRegistryValue& value : values) {
-    if (value.type != plat::REG_SZ || !StartsWithIgnoringCase(value.name, prefix)) continue;
+    if (value.type != plat::REG_SZ || !plat::StartsWithIgnoringAsciiCase(value.name, prefix)) continue;
     if (!Is_Com_Name(value.data.c_str())) continue;
     std::optional<std::uint16_t> number = PortNumberOf(value.data);
     if (!number) continue;

@@ -124,12 +124,24 @@ std::vector<Row> BuildRows(FontInstance& font, const Prefixed& p, const RECT& re
   return rows;
 }
 
-int DrawTextImpl(HDC hdc, std::u16string_view text, RECT* rect, UINT format) {
+// Text coordinates are kept within +-2^27, as GDI keeps its logical coordinates: far enough for
+// any surface, and near enough that widths, centring sums and device offsets never overflow an int.
+constexpr int kTextCoordinateLimit = 1 << 27;
+
+RECT ClampTextRect(const RECT& r) {
+  auto clamp = [](int v) { return std::clamp(v, -kTextCoordinateLimit, kTextCoordinateLimit); };
+  return RECT{clamp(r.left), clamp(r.top), clamp(r.right), clamp(r.bottom)};
+}
+
+int DrawTextImpl(HDC hdc, std::u16string_view text, RECT* caller_rect, UINT format) {
   DeviceContext* dc = LookupDc(hdc);
-  if (!dc || !rect) {
+  if (!dc || !caller_rect) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
+  // Works on a clamped copy; only a measuring call writes back, and then the measured rectangle.
+  RECT clamped = ClampTextRect(*caller_rect);
+  RECT* rect = &clamped;
   FontInstance* font = CurrentFont(*dc);
   if (!font) return 0;
   Prefixed p = ProcessPrefixes(text, !(format & DT_NOPREFIX));
@@ -140,8 +152,10 @@ int DrawTextImpl(HDC hdc, std::u16string_view text, RECT* rect, UINT format) {
   for (const Row& r : rows) widest = std::max(widest, r.line.width);
 
   if (format & DT_CALCRECT) {
-    rect->right = rect->left + widest;
-    rect->bottom = rect->top + total;
+    caller_rect->left = rect->left;
+    caller_rect->top = rect->top;
+    caller_rect->right = rect->left + widest;
+    caller_rect->bottom = rect->top + total;
     return total;
   }
   // Vertical placement applies to single lines only, as in Win32.

@@ -1,15 +1,13 @@
 #include "platform/serial/com_name.h"
 
-#include <cctype>
+#include "platform/core/ascii.h"
 
 namespace plat {
 
 std::optional<unsigned> ComNumberOfName(std::string_view name) {
   if (name.starts_with("\\\\.\\")) name.remove_prefix(4);
   if (name.size() < 4 || name.size() > 8) return std::nullopt;
-  for (int i = 0; i < 3; ++i) {
-    if (std::toupper(static_cast<unsigned char>(name[i])) != "COM"[i]) return std::nullopt;
-  }
+  if (!StartsWithIgnoringAsciiCase(name, "COM")) return std::nullopt;
   unsigned number = 0;
   for (char c : name.substr(3)) {
     if (c < '0' || c > '9') return std::nullopt;

@@ -138,12 +138,14 @@ std::vector<TteTile> LayoutTiles(const RECT& dst_rect, const RECT& src_rect, con
     for (std::int64_t c = first_column; c <= columns; ++c) {
       const std::int64_t left = dst_rect.left + c * tw;
       if (left >= dst_rect.right || (!IsRectEmpty(limit) && left >= limit.right)) break;
-      const RECT tile{static_cast<int>(left), static_cast<int>(top),
-                      static_cast<int>(std::min<std::int64_t>(left + tw, dst_rect.right)),
-                      static_cast<int>(std::min<std::int64_t>(top + th, dst_rect.bottom))};
+      const std::int64_t right = std::min<std::int64_t>(left + tw, dst_rect.right);
+      const std::int64_t bottom = std::min<std::int64_t>(top + th, dst_rect.bottom);
+      const RECT tile{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
       if (clipped && !RectsIntersect(tile, clip)) continue;
-      tiles.push_back(TteTile{tile, RECT{src_rect.left, src_rect.top, src_rect.left + RectWidth(tile),
-                                         src_rect.top + RectHeight(tile)}});
+      // A tile is never larger than the source, so these sums stay inside the source's range even
+      // when a side spans most of the int range (where the int width itself would overflow).
+      tiles.push_back(TteTile{tile, RECT{src_rect.left, src_rect.top, static_cast<int>(src_rect.left + (right - left)),
+                                         static_cast<int>(src_rect.top + (bottom - top))}});
     }
   }
   return tiles;

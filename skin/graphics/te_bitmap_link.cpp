@@ -20,13 +20,14 @@ bool IsMaskedPixel(TteColor c) { return c != teNone && (c == teTransparent || Al
 
 const fw::TClassInfo& TteBitmapLink::StaticClass() {
   using L = TteBitmapLink;
+  // The rectangle has no declared default: skin streams write all four coordinates, zeros too.
   static const auto info = fw::MakeClassInfo<L>("TteBitmapLink", [](auto& p) {
     p.String("Name", [](const L& l) -> const std::string& { return l.Name; },
              [](L& l, const std::string& v) { l.Name = v; });
-    p.Integer("Left", [](const L& l) { return l.Left; }, [](L& l, int v) { l.Left = v; }).Default(0);
-    p.Integer("Top", [](const L& l) { return l.Top; }, [](L& l, int v) { l.Top = v; }).Default(0);
-    p.Integer("Right", [](const L& l) { return l.Right; }, [](L& l, int v) { l.Right = v; }).Default(0);
-    p.Integer("Bottom", [](const L& l) { return l.Bottom; }, [](L& l, int v) { l.Bottom = v; }).Default(0);
+    p.Integer("Left", [](const L& l) { return l.Left; }, [](L& l, int v) { l.Left = v; });
+    p.Integer("Top", [](const L& l) { return l.Top; }, [](L& l, int v) { l.Top = v; });
+    p.Integer("Right", [](const L& l) { return l.Right; }, [](L& l, int v) { l.Right = v; });
+    p.Integer("Bottom", [](const L& l) { return l.Bottom; }, [](L& l, int v) { l.Bottom = v; });
   });
   return *info;
 }
@@ -39,7 +40,10 @@ void TteBitmapLink::SetRect(const RECT& r) {
 }
 
 bool TteBitmapLink::Assigned() const {
-  return Bitmap != nullptr && static_cast<std::int64_t>(Right - Left) * (Bottom - Top) > 0;
+  // Sides in 64 bits: a rectangle spanning most of the int range must not overflow. The area is
+  // positive when both sides have the same sign.
+  const std::int64_t width = std::int64_t{Right} - Left, height = std::int64_t{Bottom} - Top;
+  return Bitmap != nullptr && ((width > 0 && height > 0) || (width < 0 && height < 0));
 }
 
 void TteBitmapLink::Assign(const TteBitmapLink& source) {

@@ -2,12 +2,12 @@
 #include "skin/skins/se_skin_filter.h"
 
 #include <algorithm>
-#include <cctype>
 #include <istream>
 #include <ostream>
 
 #include "framework/classes/exceptions.h"
 #include "framework/classes/prop_list.h"
+#include "platform/core/ascii.h"
 #include "skin/graphics/te_stream_string.h"
 #include "skin/skins/se_byte_stream.h"
 #include "skin/skins/se_skin_source.h"
@@ -42,12 +42,6 @@ std::vector<TSeSkinFilterClass>& Registry() {
 TSeSkinFilterClass& DefaultFilterSlot() {
   static TSeSkinFilterClass filter = &TSeSkinFilterCompressed::ClassInfo();
   return filter;
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
 }
 
 // Puts the stream back where it was when this guard was made (also on errors); streams that
@@ -204,11 +198,9 @@ TSeSkinFilterClass GetThemeFilterBySign(std::istream& in) {
 TSeSkinFilterClass GetThemeFilterByExtension(const std::string& file_name) {
   const std::size_t dot = file_name.rfind('.');
   if (dot == std::string::npos) return nullptr;
-  const std::string extension = Lower(file_name.substr(dot));
+  const std::string_view extension = std::string_view(file_name).substr(dot + 1);
   for (TSeSkinFilterClass cls : SkinFilters()) {
-    std::string own = ".";
-    own.append(Lower(cls->file_extension()));
-    if (own == extension) return cls;
+    if (plat::EqualsIgnoringAsciiCase(extension, cls->file_extension())) return cls;
   }
   return nullptr;
 }

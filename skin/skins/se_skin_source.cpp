@@ -9,6 +9,7 @@
 
 #include "framework/classes/exceptions.h"
 #include "framework/classes/prop_list.h"
+#include "platform/core/ascii.h"
 #include "skin/graphics/te_stream_string.h"
 #include "skin/skins/se_skin_filter.h"
 #include "skin/skins/se_skin_records.h"
@@ -16,12 +17,6 @@
 namespace se {
 
 namespace {
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 // Reads with one filter into `source`. Truncation found by the graphics layer's record readers
 // surfaces as the framework's stream read error, like every other short read of a skin.
@@ -105,8 +100,8 @@ std::unique_ptr<TSeSkinObject> TSeSkinSource::Remove(TSeSkinObject* object) {
 TSeSkinObject* TSeSkinSource::GetObjectByName(std::string_view name) const {
   const std::size_t slash = name.find('\\');
   for (const auto& object : objects_) {
-    if (EqualNoCase(object->Name(), name)) return object.get();
-    if (slash != std::string_view::npos && EqualNoCase(object->Name(), name.substr(0, slash))) {
+    if (plat::EqualsIgnoringAsciiCase(object->Name(), name)) return object.get();
+    if (slash != std::string_view::npos && plat::EqualsIgnoringAsciiCase(object->Name(), name.substr(0, slash))) {
       return object->FindObjectByName(name.substr(slash + 1));
     }
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "gdi_test_support.h"
@@ -175,6 +176,22 @@ TEST_F(TextTest, AlignmentEllipsisAndClipping) {
   canvas.Fill(0x00FFFFFF);
   DrawText(canvas.dc(), "WWWW", -1, &clip, DT_SINGLELINE | DT_NOCLIP);
   EXPECT_GT(Ink().right, 8);
+}
+
+// Rectangles spanning the whole int range: widths and centring sums used to overflow (UBSan).
+// Centred in (INT_MIN, INT_MAX) the text lands around x = 0, half of it on the canvas.
+TEST_F(TextTest, RectanglesSpanningTheIntRange) {
+  SetBkMode(canvas.dc(), TRANSPARENT);
+  constexpr LONG kMin = std::numeric_limits<LONG>::min(), kMax = std::numeric_limits<LONG>::max();
+  RECT huge{kMin, 0, kMax, 60};
+  DrawText(canvas.dc(), "WWWW", -1, &huge, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  const RECT ink = Ink();
+  EXPECT_EQ(ink.left, 0);
+  EXPECT_NEAR(ink.right, Width("WWWW") / 2, 2);
+  RECT calc{kMin, kMin, kMax, kMax};
+  const int height = DrawText(canvas.dc(), "WWWW", -1, &calc, DT_CALCRECT | DT_SINGLELINE | DT_RIGHT);
+  EXPECT_GT(height, 0);
+  EXPECT_EQ(calc.right - calc.left, Width("WWWW"));
 }
 
 TEST_F(TextTest, TextOutBlendsWithAlphaZeroAndOpaqueBackground) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -130,6 +131,17 @@ TEST(TeBitmapBlit, TileLayout) {
   EXPECT_EQ(some[0].dst, (RECT{10, 10, 20, 20}));
   EXPECT_EQ(some[1].dst, (RECT{10, 20, 20, 25}));
   EXPECT_TRUE(LayoutTiles(RECT{0, 0, 25, 25}, RECT{0, 0, 0, 10}, RECT{}).empty());
+}
+
+// A source spanning almost the whole int range: its width does not fit an int, the tiles' source
+// rectangles must still come out as the covered part of the source (UBSan caught the old sum).
+TEST(TeBitmapBlit, TileLayoutWithHugeSource) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  const std::vector<TteTile> tiles = LayoutTiles(RECT{0, 0, 30, 20}, RECT{kMin + 1, -5, kMax, 5}, RECT{});
+  ASSERT_EQ(tiles.size(), 2u);
+  EXPECT_EQ(tiles[0].dst, (RECT{0, 0, 30, 10}));
+  EXPECT_EQ(tiles[0].src, (RECT{kMin + 1, -5, kMin + 31, 5}));
+  EXPECT_EQ(tiles[1].src, (RECT{kMin + 1, -5, kMin + 31, 5}));
 }
 
 TEST(TeBitmapBlit, MergeLaysSourceBehind) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -387,6 +388,26 @@ TEST(TeBitmapLink, CheckingMaskedZones) {
     EXPECT_EQ(link->MaskedAngles, c.angles) << c.x << "," << c.y;
     EXPECT_EQ(link->MaskedBorder, c.border) << c.x << "," << c.y;
     EXPECT_EQ(link->Masked, c.centre) << c.x << "," << c.y;
+  }
+}
+
+// Link rectangles come from skin files: sides spanning the int range must not overflow.
+TEST(TeBitmapLink, AssignedWithExtremeRectangles) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  TteBitmap image;
+  image.SetSize(2, 2);
+  struct Case {
+    RECT rect;
+    bool assigned;
+  };
+  const Case cases[] = {{RECT{kMin, kMin, kMax, kMax}, true}, {RECT{-1, 0, kMax, 1}, true},
+                        {RECT{kMax, 0, kMin, 1}, false},      {RECT{0, 0, 0, kMax}, false},
+                        {RECT{kMax, kMax, kMin, kMin}, true}, {RECT{0, 0, 1, 1}, true}};
+  for (const Case& c : cases) {
+    TteBitmapLink link;
+    link.Bitmap = &image;
+    link.SetRect(c.rect);
+    EXPECT_EQ(link.Assigned(), c.assigned) << RectToString(c.rect);
   }
 }
 

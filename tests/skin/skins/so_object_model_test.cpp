@@ -10,6 +10,7 @@
 #include "framework/classes/prop_list.h"
 #include "framework/graphics/canvas.h"
 #include "framework/streaming/component_io.h"
+#include "framework/streaming/object_text.h"
 #include "platform/gdi/gdi.h"
 #include "skin/graphics/te_bitmap.h"
 #include "skin/skins/se_image_object.h"
@@ -528,6 +529,12 @@ TEST(SoStream, PropertiesComeInStreamOrderAndSurviveARoundTrip) {
   face.BitmapHot()->Name = "BOTON.png";
   face.BitmapHot()->SetRect({0, 68, 34, 91});
   const std::vector<std::uint8_t> bytes = fw::WriteComponentToBytes(face);
+  // Link coordinates have no default: a zero is written like any other value, an unnamed link's
+  // empty name is left out.
+  const std::string text = fw::ObjectBinaryToText(bytes);
+  for (const char* line : {"Bitmap.Left = 0", "Bitmap.Top = 0", "BitmapHot.Left = 0", "BitmapFocused.Left = 0"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+  EXPECT_EQ(text.find("BitmapFocused.Name"), std::string::npos);
 
   TSeButtonObject back;
   fw::ReadComponentFromBytes(back, bytes);
