@@ -98,7 +98,7 @@ TAquaCanvas PaintThinFrame() {
 // TRACKBAR.png: grooves (horizontal 16 x 6 at the top left, vertical 6 x 16 beside it) and
 // thumbs in five looks below them (horizontal 11 x 18, vertical 18 x 11).
 TAquaCanvas PaintTrackBar() {
-  TAquaCanvas c(29, 6 + 5 * 18);
+  TAquaCanvas c(29, 16 + 5 * 18);
   PaintFace(c, RoundRect(0, 0, 16, 6, 3), TFace{Hex(0xC9D2DC), Hex(0xE9EDF1), Hex(0x9AA5B1), 0});
   PaintFace(c, RoundRect(16, 0, 22, 16, 3), TFace{Hex(0xC9D2DC), Hex(0xE9EDF1), Hex(0x9AA5B1), 0});
   for (TLook look : kLooks) {
