@@ -11,13 +11,28 @@ using namespace palette;
 
 constexpr int kCell = 16;
 
+// The track behind a scroll-bar part, so that its pictures are opaque: the bar does not paint its
+// background first. Vertical parts have the track's edge lines left and right, horizontal ones
+// top and bottom.
+void PaintTrackUnder(TAquaCanvas& c, int left, int top, int w, int h, bool vertical) {
+  c.Fill(TBox{left, top, left + w, top + h}, Hex(kTrack));
+  if (vertical) {
+    c.Fill(TBox{left, top, left + 1, top + h}, Hex(kTrackEdge));
+    c.Fill(TBox{left + w - 1, top, left + w, top + h}, Hex(kTrackEdge));
+  } else {
+    c.Fill(TBox{left, top, left + w, top + 1}, Hex(kTrackEdge));
+    c.Fill(TBox{left, top + h - 1, left + w, top + h}, Hex(kTrackEdge));
+  }
+}
+
 // SCROLLARROWS.BMP: 16 x 16 arrow cells (up, down, left, right) in the five looks: a light gel
-// with a dark-blue triangle.
+// with a dark-blue triangle, on the track.
 TAquaCanvas PaintScrollArrows() {
   const TDirection directions[] = {TDirection::kUp, TDirection::kDown, TDirection::kLeft, TDirection::kRight};
   return PaintStates(4 * kCell, kCell, [&](TAquaCanvas& c, int top, TLook look) {
     for (int i = 0; i < 4; ++i) {
       const int left = i * kCell;
+      PaintTrackUnder(c, left, top, kCell, kCell, i < 2);
       const TRoundRect shape = RoundRect(left + 1, top + 1, left + kCell - 1, top + kCell - 1, 3);
       PaintFace(c, shape, ControlFace(look == TLook::kFocused ? TLook::kNormal : look));
       const double drop = look == TLook::kPressed ? 0.5 : 0;
@@ -27,13 +42,15 @@ TAquaCanvas PaintScrollArrows() {
   });
 }
 
-// SCROLLSLIDER.png: the thumb, a rounded blue gel; vertical pictures 16 x 20 in the left column,
-// horizontal ones 20 x 16 beside them. Grip lines are a separate picture (SCROLLGRIP.png) so that
-// stretching never smears them.
+// SCROLLSLIDER.png: the thumb, a rounded blue gel on the track; vertical pictures 16 x 20 in the
+// left column, horizontal ones 20 x 16 beside them. Grip lines are a separate picture
+// (SCROLLGRIP.png) so that stretching never smears them.
 TAquaCanvas PaintSliders() {
   return PaintStates(36, 20, [](TAquaCanvas& c, int top, TLook look) {
     const TFace face = AccentFace(look == TLook::kFocused ? TLook::kNormal : look);
+    PaintTrackUnder(c, 0, top, 16, 20, true);
     PaintFace(c, RoundRect(2, top + 1, 14, top + 19, 4), face);
+    PaintTrackUnder(c, 16, top, 20, 16, false);
     PaintFace(c, RoundRect(17, top + 2, 35, top + 14, 4), face);
   });
 }

@@ -23,7 +23,7 @@ TAquaCanvas PaintPushButtons() {
     const RECT r = kButtonPictures[static_cast<int>(look)];
     const TRoundRect shape = RoundRect(r.left, r.top, r.right, r.bottom, 5.5);
     PaintFace(canvas, shape, ControlFace(look));
-    if (look == TLook::kFocused) canvas.Fill(Ring(shape.Inset(1), shape.Inset(3)), Hex(kAccent, 0.85));
+    if (look == TLook::kFocused) canvas.Fill(Ring(shape.Inset(1), shape.Inset(3)), Hex(kAccentHot, 0.8));
   }
   return canvas;
 }
@@ -47,9 +47,9 @@ void AddPushButton(se::TSeSkinSource& skin, const std::string& name) {
   AddText(*button, "text", se::saClient, RECT{0, 0, 75, 25});
 }
 
-// SPINBUTTON.png: small faces 16 x 11 for spin and edit buttons.
-TAquaCanvas PaintSpinButtons() {
-  return PaintStates(16, 11, [](TAquaCanvas& c, int top, TLook look) { PaintControlFace(c, top, 16, 11, 2.5, look); });
+// FACE.png: the small face (16 x 16, margins 4) of spin buttons, edit buttons and tool buttons.
+TAquaCanvas PaintSmallFaces() {
+  return PaintStates(16, 16, [](TAquaCanvas& c, int top, TLook look) { PaintControlFace(c, top, 16, 16, 3, look); });
 }
 
 // CHECKBOX.png: unchecked, checked and mixed boxes (13 x 13) side by side; RADIOBUTTON.png:
@@ -114,10 +114,10 @@ void AddButtons(se::TSeSkinSource& skin) {
   AddPushButton(skin, "Button");
   AddPushButton(skin, "SpeedButton");
 
-  AddAlphaImage(skin, "SPINBUTTON.png", PaintSpinButtons());
+  AddAlphaImage(skin, "FACE.png", PaintSmallFaces());
   se::TSeSkinObject* spin = AddTopObject(skin, "SpinButton", RECT{0, 0, 16, 11});
   spin->SetColor(ObjectColor(0xEEF1F4));
-  AddStateFace(*spin, "Face", se::saClient, RECT{0, 0, 16, 11}, "SPINBUTTON.png", RECT{0, 0, 16, 11}, RECT{3, 3, 3, 3});
+  AddStateFace(*spin, "Face", se::saClient, RECT{0, 0, 16, 11}, "FACE.png", RECT{0, 0, 16, 16}, RECT{4, 4, 4, 4});
 
   AddAlphaImage(skin, "CHECKBOX.png", PaintMarks(3, false));
   AddMarks(skin, "Checkbox", "CHECKBOX.png", 3);

@@ -94,7 +94,7 @@ void AddFields(se::TSeSkinSource& skin) {
   se::TSeSkinObject* edit = AddTopObject(skin, "Edit", RECT{0, 0, 120, 21});
   edit->SetColor(ObjectColor(kField));
   AddFieldFrame(*edit, RECT{0, 0, 120, 21});
-  AddStateFace(*edit, "Button", se::saNone, RECT{0, 0, 16, 17}, "SPINBUTTON.png", RECT{0, 0, 16, 11}, RECT{3, 3, 3, 3});
+  AddStateFace(*edit, "Button", se::saNone, RECT{0, 0, 16, 17}, "FACE.png", RECT{0, 0, 16, 16}, RECT{4, 4, 4, 4});
   se::TSeTextObject* text = AddText(*edit, "text", se::saNone, RECT{0, 0, 100, 17});
   text->SetTextAlign(se::taLeft);
 

@@ -51,7 +51,7 @@ void PaintGel(TAquaCanvas& canvas, double cx, double cy, double r, const TFace& 
 
 void PaintGlyph(TAquaCanvas& canvas, TGlyph glyph, double cx, double cy, double s, const TRgba& colour) {
   const double h = s / 2;
-  const double w = s < 8 ? 1.3 : 1.6;  // stroke width
+  const double w = s < 5 ? 1.3 : 1.5;  // stroke width
   auto line = [&](double x0, double y0, double x1, double y1) {
     canvas.Fill(TSegment{{x0, y0}, {x1, y1}, w}, colour);
   };

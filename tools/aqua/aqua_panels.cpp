@@ -144,7 +144,7 @@ void AddToolBars(se::TSeSkinSource& skin) {
   se::TSeSkinObject* tool = AddTopObject(skin, "ToolBar", RECT{0, 0, 200, 26});
   tool->SetColor(ObjectColor(0xEEF1F4));
   AddPicture(*tool, "Frame", se::saClient, RECT{0, 0, 200, 26}, "BARS.png", kMenuStrip, RECT{0, 0, 0, 1});
-  AddStateFace(*tool, "Face", se::saNone, RECT{0, 0, 23, 22}, "BOTON.png", RECT{0, 0, 34, 22}, RECT{13, 7, 12, 7}, 0);
+  AddStateFace(*tool, "Face", se::saNone, RECT{0, 0, 23, 22}, "FACE.png", RECT{0, 0, 16, 16}, RECT{4, 4, 4, 4});
   AddStateFace(*tool, "FlatFace", se::saNone, RECT{0, 0, 23, 22}, "ITEM.png", RECT{0, 0, 12, 12}, RECT{3, 3, 3, 3});
   AddCentred(*tool, "Chevron", se::saNone, RECT{0, 0, 10, 22}, "GRIPS.png", RECT{16, 0, 24, 12});
   AddCentred(*tool, "FlatChevron", se::saNone, RECT{0, 0, 10, 22}, "GRIPS.png", RECT{16, 0, 24, 12});

@@ -81,6 +81,45 @@ void WindowSheet(se::TSeSkinSource& skin, const std::string& path) {
   Save(sheet, path);
 }
 
+// Draws `name` (an element or "element\\part") in `state` at `rect`, with `text` on it.
+void DrawPart(se::TSeSkinSource& skin, fw::TCanvas& canvas, const std::string& name, se::TSeState state,
+              const se::RECT& rect, const std::u16string& text = u"") {
+  se::TSeSkinObject* object = skin.GetObjectByName(name);
+  if (object == nullptr) return;
+  object->SetText(text);
+  object->SetState(state);
+  object->SetBoundsRect(rect);
+  object->AligningAll();
+  object->Draw(canvas, {});
+  object->SetState(se::ssNormal);
+  object->SetText(u"");
+}
+
+// The updater's window as the skin draws it: caption, progress bar, message area with its scroll
+// bar, and the two push buttons (the second one hot), at its real size.
+void UpdaterSheet(se::TSeSkinSource& skin, const std::string& path) {
+  te::TteBitmap sheet;
+  sheet.SetSize(374, 410);
+  sheet.Clear(kDesktop);
+  fw::TCanvas& canvas = *sheet.GetCanvas();
+  se::TSeSkinObject* form = skin.GetObjectByName("Form");
+  if (form == nullptr) return;
+  DrawWindow(*form, canvas, {10, 10, 364, 400}, true, 0, te::TteWindowButtons{te::kwbClose, te::kwbSysMenu});
+  if (se::TSeSkinObject* client = form->FindObjectByKind(se::skClient)) client->Draw(canvas, {});
+  DrawPart(skin, canvas, "ProgressBar\\Frame", se::ssNormal, {30, 52, 344, 68});
+  DrawPart(skin, canvas, "ProgressBar\\BarHorz", se::ssNormal, {32, 54, 210, 66});
+  DrawPart(skin, canvas, "Edit\\Frame", se::ssNormal, {30, 80, 344, 320});
+  DrawPart(skin, canvas, "ScrollBar\\VertFrame", se::ssNormal, {326, 84, 342, 316});
+  DrawPart(skin, canvas, "ScrollBar\\TopButton", se::ssNormal, {326, 84, 342, 100});
+  DrawPart(skin, canvas, "ScrollBar\\BottomButton", se::ssHot, {326, 300, 342, 316});
+  DrawPart(skin, canvas, "ScrollBar\\VertSlider", se::ssNormal, {326, 140, 342, 200});
+  DrawPart(skin, canvas, "Button\\Face", se::ssFocused, {60, 340, 160, 365});
+  DrawPart(skin, canvas, "Button\\text", se::ssFocused, {60, 340, 160, 365}, u"\u958b\u59cb");
+  DrawPart(skin, canvas, "Button\\Face", se::ssHot, {214, 340, 314, 365});
+  DrawPart(skin, canvas, "Button\\text", se::ssHot, {214, 340, 314, 365}, u"\u96e2\u958b");
+  Save(sheet, path);
+}
+
 // Every direct part of every element other than the windows, in its stored size and twice as
 // wide, in the states normal, hot, pressed, focused and disabled.
 void ControlSheet(se::TSeSkinSource& skin, const std::string& path) {
@@ -135,6 +174,7 @@ void WritePreview(se::TSeSkinSource& skin, const std::string& dir) {
   std::filesystem::create_directories(dir, ec);
   WindowSheet(skin, (std::filesystem::path(dir) / "windows.png").string());
   ControlSheet(skin, (std::filesystem::path(dir) / "controls.png").string());
+  UpdaterSheet(skin, (std::filesystem::path(dir) / "updater.png").string());
 }
 
 }  // namespace aqua

@@ -8,7 +8,7 @@
 
 namespace aqua {
 
-// Writes windows.png and controls.png into `dir`; raises fw::Exception on failure.
+// Writes windows.png, controls.png and updater.png into `dir`; raises fw::Exception on failure.
 void WritePreview(se::TSeSkinSource& skin, const std::string& dir);
 
 }  // namespace aqua

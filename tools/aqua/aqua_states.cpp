@@ -30,7 +30,7 @@ RECT StateRect(RECT normal, TLook look, int pitch) {
 void PaintControlFace(TAquaCanvas& canvas, int top, int w, int h, double radius, TLook look) {
   const TRoundRect shape = RoundRect(0, top, w, top + h, radius);
   PaintFace(canvas, shape, ControlFace(look));
-  if (look == TLook::kFocused) canvas.Fill(Ring(shape.Inset(1), shape.Inset(3)), Hex(palette::kAccent, 0.85));
+  if (look == TLook::kFocused) canvas.Fill(Ring(shape.Inset(1), shape.Inset(3)), Hex(palette::kAccentHot, 0.8));
 }
 
 se::TSeButtonObject* AddStateFace(se::TSeSkinObject& parent, const std::string& name, se::TSeAlign align, RECT bounds,

@@ -36,9 +36,9 @@ struct TWindowStyle {
   int width;                 // the stored width of the window object
 };
 
-constexpr TWindowStyle kForm{"Form", "topbar.bmp", "topbarinactive.bmp", "captionbuttons.bmp", 24, 17, 6.5, 7, 300};
+constexpr TWindowStyle kForm{"Form", "topbar.bmp", "topbarinactive.bmp", "captionbuttons.bmp", 24, 17, 6.5, 5.5, 300};
 constexpr TWindowStyle kToolWindow{"ToolWindow", "toolcaption.bmp", "toolcaptioninactive.bmp", "toolbuttons.bmp",
-                                   18, 15, 5.5, 6, 200};
+                                   18, 15, 5.5, 4.5, 200};
 
 TAquaCanvas PaintCaption(int height, bool active) {
   TAquaCanvas canvas(kStripWidth, height);
@@ -117,7 +117,7 @@ TAquaCanvas PaintCaptionButtons(const TWindowStyle& style) {
     double drop = 0;
     if (row == kRowHot) {
       face = TFace{Hex(0xFFFFFF), Hex(0xEAF4FD), Hex(kPressedBorder, 0.85), 0.6};
-      glyph = Hex(0x1C78D0);
+      glyph = Hex(0x1466B8);
     } else if (row == kRowPressed) {
       face = TFace{Hex(0xB9D3EC), Hex(0xCFE3F5), Hex(kPressedBorder), 0.0};
       glyph = Hex(0x154C84);
