@@ -47,7 +47,7 @@ class Machine {
     d_.state = kwsMinimized;
     if (!h_.HasOwnerWindow()) {
       h_.PostMinimizeCommand();
-    } else if (h_.MinimizeApplication()) {
+    } else if (h_.AppWideMinimize()) {
       h_.MinimizeWholeApplication();
     } else {
       h_.MoveTo(h_.MinimizedRect());
@@ -87,7 +87,7 @@ class Machine {
     switch (d_.state) {
       case kwsMaximized:
         if (d_.previous == kwsMinimized) {
-          if (h_.MinimizeApplication()) return;
+          if (h_.AppWideMinimize()) return;
           BackToNormal();
           Maximize();
         } else if (d_.previous == kwsRollup) {
@@ -96,7 +96,7 @@ class Machine {
         } else {
           d_.previous = kwsMaximized;
           BackToNormal();
-          if (h_.ShadowShown()) h_.Repaint();
+          if (h_.HasShadow()) h_.Repaint();
         }
         return;
       case kwsMinimized:

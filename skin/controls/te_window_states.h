@@ -35,9 +35,10 @@ class TTeWindowStateHost {
   virtual RECT RollupRect() = 0;
   virtual void MoveTo(const RECT& bounds) = 0;
 
-  virtual bool MinimizeApplication() = 0;
+  // Minimising minimises the whole application.
+  virtual bool AppWideMinimize() = 0;
   virtual bool HasOwnerWindow() = 0;
-  virtual bool ShadowShown() = 0;
+  virtual bool HasShadow() = 0;
   // A window of its own asks the platform to minimise it.
   virtual void PostMinimizeCommand() = 0;
   virtual void MinimizeWholeApplication() = 0;

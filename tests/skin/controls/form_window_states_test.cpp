@@ -33,9 +33,9 @@ class PretendForm : public TTeWindowStateHost {
     return RECT{bounds.left, bounds.top, bounds.right, bounds.top + kCaptionStrip};
   }
   void MoveTo(const RECT& r) override { bounds = r; }
-  bool MinimizeApplication() override { return minimize_application; }
+  bool AppWideMinimize() override { return minimize_application; }
   bool HasOwnerWindow() override { return has_owner; }
-  bool ShadowShown() override { return false; }
+  bool HasShadow() override { return false; }
   void PostMinimizeCommand() override { log += "iconify "; }
   void MinimizeWholeApplication() override { log += "app-minimize "; }
   void UnminimizeWindow() override { log += "unminimize "; }
