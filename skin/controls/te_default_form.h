@@ -168,6 +168,8 @@ class TTeDefaultForm : public TTeHook, private TTeWindowStateHost {
   TteWindowHitTest PressedHitCode() const { return pressed_; }
   TteWindowButtonDrawState ButtonDrawState(TteWindowHitTest button) const;
   bool TrayIconShown() const { return tray_icon_shown_; }
+  // The hidden window the tray icon's clicks come to.
+  plat::HWND TrayWindow() const { return tray_window_; }
   const TTeWindowStateData& StateData() const { return states_; }
 
   // The active skinner placed on a form, or null.

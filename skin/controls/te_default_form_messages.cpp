@@ -241,8 +241,8 @@ void TTeDefaultForm::WMClientMouse(fw::TMessage& m) {
 void TTeDefaultForm::WMActivate(fw::TMessage& m) {
   const bool minimized = plat::HIWORD(static_cast<plat::DWORD>(m.WParam)) != 0;
   // A window the platform minimised (from its taskbar, say) takes the skinned state with it; one
-  // that is minimised already stays so.
-  if (!form_active_ && minimized && states_.state != kwsMinimized) Minimize();
+  // that is minimised already, or waits in the tray as a minimised window, stays so.
+  if (!form_active_ && minimized && states_.state != kwsMinimized && states_.state != kwsTray) Minimize();
   UpdateNonClientArea();
 }
 
