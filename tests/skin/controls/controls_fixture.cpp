@@ -1,0 +1,66 @@
+#include "controls_fixture.h"
+
+#include <vector>
+
+#include "skin/controls/te_hook_list.h"
+
+namespace ctltest {
+
+void ControlsTest::SetUp() {
+  plat::display::HeadlessBackend::Options options;
+  options.virtual_time = true;
+  auto backend = std::make_unique<plat::display::HeadlessBackend>(options);
+  display_ = backend.get();
+  plat::display::InstallBackend(std::move(backend));
+  app_ = std::make_unique<fw::TApplication>();
+  app_->Initialize();
+  form_ = std::make_unique<fw::TForm>();
+  form_->SetBounds(10, 10, 300, 200);
+  form_->Show();
+  Pump();
+}
+
+void ControlsTest::TearDown() {
+  form_.reset();
+  te::FreeHookList();
+  app_.reset();
+  std::vector<plat::HWND> tops;
+  plat::EnumWindows(
+      [](plat::HWND h, plat::LPARAM p) {
+        reinterpret_cast<std::vector<plat::HWND>*>(p)->push_back(h);
+        return TRUE;
+      },
+      reinterpret_cast<plat::LPARAM>(&tops));
+  for (plat::HWND h : tops) plat::DestroyWindow(h);
+  plat::MSG m;
+  while (plat::PeekMessage(&m, nullptr, 0, 0, plat::PM_REMOVE)) {
+  }
+}
+
+void ControlsTest::Pump() { app_->ProcessMessages(); }
+
+void ControlsTest::Advance(plat::DWORD ms) {
+  for (plat::DWORD done = 0; done < ms; done += 10) {
+    display_->AdvanceTime(10);
+    Pump();
+  }
+}
+
+plat::POINT ControlsTest::ScreenPoint(fw::TControl* control, int x, int y) {
+  const fw::TPoint p = control->ClientToScreen(fw::Point(x, y));
+  return plat::POINT{p.x, p.y};
+}
+
+void ControlsTest::MouseMove(fw::TControl* control, int x, int y) {
+  display_->InjectMouseMove(ScreenPoint(control, x, y));
+  Pump();
+}
+
+void ControlsTest::MouseButton(fw::TControl* control, int x, int y, bool down) {
+  const plat::POINT p = ScreenPoint(control, x, y);
+  display_->InjectMouseMove(p);
+  display_->InjectMouseButton(p, plat::display::MouseButton::kLeft, down);
+  Pump();
+}
+
+}  // namespace ctltest
