@@ -236,6 +236,7 @@ class TTeSkinFile : public TteTheme {
   }
   // Frees the owned entries and empties the table.
   void FreeObjects();
+  se::TSeSkinObject* ToolObject(const std::string& object_name) const;
 
  private:
   // The window object's entries for one window kind, from its top-level object.

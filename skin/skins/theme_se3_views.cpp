@@ -126,14 +126,20 @@ bool TTeSkinFile::IsToolDefined(TteToolSubclass subclass, const std::string& obj
   return (subclass == ktscToolMenu || subclass == ktscToolBar) && Entry(kseControlBar) != nullptr;
 }
 
+// Tool bars draw from the skin's "ToolBar" parts, else from its control bar.
+se::TSeSkinObject* TTeSkinFile::ToolObject(const std::string& object_name) const {
+  se::TSeSkinObject* object = NamedOr(object_name, kseToolBar);
+  return object != nullptr ? object : Entry(kseControlBar);
+}
+
 void TTeSkinFile::ToolDraw(TteToolSubclass, fw::TCanvas& canvas, const TteToolInfo& info,
                            const std::string& object_name) {
-  DrawPart(Child(NamedOr(object_name, kseControlBar), "Frame"), canvas, info.Rect, se::ssNormal);
+  DrawPart(Child(ToolObject(object_name), "Frame"), canvas, info.Rect, se::ssNormal);
 }
 
 void TTeSkinFile::ToolDrawItem(TteToolSubclass, fw::TCanvas& canvas, const TteToolItemInfo& info,
                                const std::string& object_name) {
-  TSeSkinObject* object = NamedOr(object_name, kseControlBar);
+  TSeSkinObject* object = ToolObject(object_name);
   TSeSkinObject* part = nullptr;
   switch (info.ItemClass) {
     case kticNormal:
