@@ -101,9 +101,9 @@ void AddMarks(se::TSeSkinSource& skin, const std::string& element, const std::st
 TAquaCanvas PaintGroupBox() {
   TAquaCanvas c(16, 16);
   const TRoundRect shape = RoundRect(0, 0, 16, 16, 4);
-  c.Fill(shape, Hex(0xB9C3CE));
-  c.Fill(shape.Inset(1), Hex(0xFFFFFF, 0.35));
-  c.Fill(Ring(shape.Inset(1), shape.Inset(2)), Hex(0xFFFFFF, 0.6));
+  c.Fill(Ring(shape, shape.Inset(1)), Hex(0xB9C3CE));
+  c.Fill(shape.Inset(1), Hex(0xFFFFFF, 0.3));
+  c.Fill(Ring(shape.Inset(1), shape.Inset(2)), Hex(0xFFFFFF, 0.5));
   return c;
 }
 
