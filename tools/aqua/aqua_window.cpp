@@ -169,7 +169,7 @@ void AddWindow(se::TSeSkinSource& skin, const TWindowStyle& style) {
   // The title draws its own picture into the window's shape rather than its buttons'.
   title->SetMasked(false);
   title->SetTextAlign(se::taLeft);
-  title->SetTextMarginLeft(6);
+  title->SetTextMarginLeft(5);
   title->SetTextMarginRightStretch(true);
   title->SetTextShiftSysIton(true);
   SetFont(*title->Font(), 0xFFFFFF, true);
@@ -189,10 +189,11 @@ void AddWindow(se::TSeSkinSource& skin, const TWindowStyle& style) {
     SetLink(*button->BitmapHot(), style.buttons, Below(normal, kRowHot * ch));
     SetLink(*button->BitmapPressed(), style.buttons, Below(normal, kRowPressed * ch));
   }
-  // The window's icon takes the system-menu button's place; the theme draws it.
+  // The window's icon takes the system-menu button's place; the theme draws it. It starts left
+  // of the title: the caption text stops before the first button right of the title's left edge.
   const int icon_top = (ch - 16) / 2;
   auto* icon = AddChild<se::TSeSystemButton>(*title, "SysMenu", se::skSysButton, se::saTopLeft,
-                                             RECT{kCornerLeft + 2, icon_top, kCornerLeft + 18, icon_top + 16});
+                                             RECT{kCornerLeft - 1, icon_top, kCornerLeft + 15, icon_top + 16});
   icon->SetAction(se::sbaSysMenu);
 
   const std::string borders = "border.bmp";

@@ -142,6 +142,14 @@ TEST_F(AquaPacked, FormGeometryForTheUpdaterWindow) {
   ExpectRect(corner->Bitmap()->Rect(), {351, 0, 357, 24}, "top-right corner picture");
   EXPECT_TRUE(corner->Bitmap()->Assigned());
 
+  // The icon's place starts left of the title, so the caption text, which stops before the first
+  // caption button right of the title's left edge, is not cut to nothing.
+  Form({0, 0, 354, 390}, te::TteWindowButtons{te::kwbClose, te::kwbSysMenu});
+  se::TSeSkinObject* icon = form.FindObjectByAction(se::sbaSysMenu);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_LE(icon->Left(), title->Left());
+  EXPECT_EQ(icon->Width(), 16);
+
   // A window without the close button does not show it; a wider one keeps it at the same
   // distance from the right edge.
   Form({0, 0, 354, 390}, te::TteWindowButtons{te::kwbMin});
