@@ -14,7 +14,8 @@ using namespace palette;
 // 23 (normal, focused, pressed, hot, disabled from the top). The rounded ends lie inside the
 // margins (13, 7, 12, 7), so stretching never touches them.
 constexpr int kButtonWidth = 34;
-constexpr RECT kButtonPictures[] = {{0, 0, 34, 22}, {0, 22, 34, 45}, {0, 45, 34, 68}, {0, 68, 34, 91}, {0, 91, 34, 114}};
+constexpr RECT kButtonPictures[] = {
+    {0, 0, 34, 22}, {0, 22, 34, 45}, {0, 45, 34, 68}, {0, 68, 34, 91}, {0, 91, 34, 114}};
 constexpr RECT kButtonMargins{13, 7, 12, 7};
 
 TAquaCanvas PaintPushButtons() {

@@ -147,21 +147,28 @@ void AddStrips(se::TSeSkinSource& skin) {
   AddStateGlyph(*tabs, "RightButton", se::saNone, RECT{0, 0, 16, 16}, "SCROLLARROWS.BMP", RECT{48, 0, 64, 16});
 }
 
+// The parts of a tool bar. The theme draws tool bars from "ControlBar" when no object is named,
+// and from "ToolBar" when a control names it, so both carry them.
+void AddToolParts(se::TSeSkinObject& bar, RECT bounds) {
+  AddPicture(bar, "Frame", se::saClient, bounds, "BARS.png", kMenuStrip, RECT{0, 0, 0, 1});
+  AddStateFace(bar, "Face", se::saNone, RECT{0, 0, 23, 22}, "FACE.png", RECT{0, 0, 16, 16}, RECT{4, 4, 4, 4});
+  AddStateFace(bar, "FlatFace", se::saNone, RECT{0, 0, 23, 22}, "ITEM.png", RECT{0, 0, 12, 12}, RECT{3, 3, 3, 3});
+  AddCentred(bar, "Chevron", se::saNone, RECT{0, 0, 10, 22}, "GRIPS.png", RECT{16, 0, 24, 12});
+  AddCentred(bar, "FlatChevron", se::saNone, RECT{0, 0, 10, 22}, "GRIPS.png", RECT{16, 0, 24, 12});
+  AddPicture(bar, "Separator", se::saNone, RECT{0, 0, 8, 22}, "BARS.png", kVertSeparator);
+  AddCentred(bar, "Grabber", se::saNone, RECT{0, 0, 6, 22}, "GRIPS.png", RECT{12, 0, 16, 12});
+  AddCentred(bar, "GrabberVert", se::saNone, RECT{0, 0, 22, 6}, "GRIPS.png", RECT{24, 0, 36, 4});
+}
+
 void AddToolBars(se::TSeSkinSource& skin) {
   se::TSeSkinObject* tool = AddTopObject(skin, "ToolBar", RECT{0, 0, 200, 26});
   tool->SetColor(ObjectColor(0xEEF1F4));
-  AddPicture(*tool, "Frame", se::saClient, RECT{0, 0, 200, 26}, "BARS.png", kMenuStrip, RECT{0, 0, 0, 1});
-  AddStateFace(*tool, "Face", se::saNone, RECT{0, 0, 23, 22}, "FACE.png", RECT{0, 0, 16, 16}, RECT{4, 4, 4, 4});
-  AddStateFace(*tool, "FlatFace", se::saNone, RECT{0, 0, 23, 22}, "ITEM.png", RECT{0, 0, 12, 12}, RECT{3, 3, 3, 3});
-  AddCentred(*tool, "Chevron", se::saNone, RECT{0, 0, 10, 22}, "GRIPS.png", RECT{16, 0, 24, 12});
-  AddCentred(*tool, "FlatChevron", se::saNone, RECT{0, 0, 10, 22}, "GRIPS.png", RECT{16, 0, 24, 12});
-  AddPicture(*tool, "Separator", se::saNone, RECT{0, 0, 8, 22}, "BARS.png", kVertSeparator);
-  AddCentred(*tool, "Grabber", se::saNone, RECT{0, 0, 6, 22}, "GRIPS.png", RECT{12, 0, 16, 12});
-  AddCentred(*tool, "GrabberVert", se::saNone, RECT{0, 0, 22, 6}, "GRIPS.png", RECT{24, 0, 36, 4});
+  AddToolParts(*tool, RECT{0, 0, 200, 26});
 
   se::TSeSkinObject* dock = AddTopObject(skin, "ControlBar", RECT{0, 0, 200, 30});
   dock->SetColor(ObjectColor(0xEEF1F4));
   AddPicture(*dock, "Back", se::saClient, RECT{0, 0, 200, 30}, "BARS.png", kMenuStrip, RECT{0, 0, 0, 1});
+  AddToolParts(*dock, RECT{0, 0, 200, 30});
 }
 
 void AddContainers(se::TSeSkinSource& skin) {
@@ -176,8 +183,8 @@ void AddContainers(se::TSeSkinSource& skin) {
   se::TSeSkinObject* panel = AddTopObject(skin, "Panel", RECT{0, 0, 120, 80});
   panel->SetColor(ObjectColor(kWindow));
   AddPicture(*panel, "Frame", se::saClient, RECT{0, 0, 120, 80}, "BARS.png", kPanel, RECT{3, 3, 3, 3});
-  se::TSeBitmapObject* caption =
-      AddPicture(*panel, "Caption", se::saNone, RECT{0, 0, 120, 18}, "HEADER.png", RECT{0, 0, 12, 18}, RECT{2, 2, 2, 2});
+  se::TSeBitmapObject* caption = AddPicture(*panel, "Caption", se::saNone, RECT{0, 0, 120, 18}, "HEADER.png",
+                                            RECT{0, 0, 12, 18}, RECT{2, 2, 2, 2});
   SetFont(*caption->Font(), kText, true);
   caption->SetTextMarginLeft(4);
   AddStateGlyph(*panel, "ButtonHide", se::saNone, RECT{0, 0, 16, 16}, "SCROLLARROWS.BMP", RECT{16, 0, 32, 16});
