@@ -67,11 +67,16 @@ void UpdateThemeLink(fw::TControl* control, const TteCustomThemeLink* link, cons
   if (control == nullptr) return;
   TteTheme* theme = GetThemeLink(link);
   RECT r = theme != nullptr ? theme->GetBounds(object_name) : RECT{};
-  if (!IsRectEmpty(r)) {
+  // A theme answers "no bounds" with the zero rectangle; any other answer may leave sides to the
+  // control by giving them negative, so it cannot be judged by its area before they are filled in.
+  const bool imposed = r.left != 0 || r.top != 0 || r.right != 0 || r.bottom != 0;
+  if (imposed) {
     if (r.left < 0) r.left = control->Left();
     if (r.top < 0) r.top = control->Top();
     if (r.right < 0) r.right = control->Left() + control->Width();
     if (r.bottom < 0) r.bottom = control->Top() + control->Height();
+  }
+  if (imposed && !IsRectEmpty(r)) {
     control->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
   } else if (invalidate) {
     control->Invalidate();
