@@ -4,12 +4,14 @@
 #include "framework/controls/form.h"
 #include "framework/graphics/canvas.h"
 #include "platform/win/win.h"
+#include "skin/controls/te_button.h"
 #include "skin/controls/te_control.h"
 #include "skin/controls/te_control_metrics.h"
 #include "skin/controls/te_hook.h"
 #include "skin/controls/te_hook_list.h"
 #include "skin/controls/te_scroll_bar.h"
 #include "skin/controls/te_shared_buffer.h"
+#include "skin/controls/te_stock_buttons.h"
 #include "skin/controls/te_sysmenu_images.h"
 #include "skin/theme/te_theme.h"
 #include "skin/theme/te_theme_support.h"
@@ -41,7 +43,7 @@ bool InheritsFromName(const fw::TClassInfo& cls, std::string_view name) {
 void InitSkinControls() {
   if (Initialized()) return;
   Initialized() = true;
-  fw::RegisterClassesOf<TTeScrollBar>();
+  fw::RegisterClassesOf<TTeScrollBar, TTeButton>();
   SetSharedBufferSizeFromScreen();
   SharedBuffer();
   RegisterDrawControlBackground(TTeControl::StaticClass(), &DrawTeControlBackground);
@@ -57,6 +59,7 @@ void DoneSkinControls() {
   FreeSharedBuffer();
   FreeCaptionFonts();
   FreeSysMenuImages();
+  FreeStockButtonGlyphs();
   UnregisterDrawControlBackground("TTeControl");
   UnregisterDrawControlBackground("TTeInplaceScrollBar");
   Initialized() = false;
