@@ -9,6 +9,7 @@
 #include "skin/controls/te_control_metrics.h"
 #include "skin/controls/te_hook.h"
 #include "skin/controls/te_hook_list.h"
+#include "skin/controls/te_memo.h"
 #include "skin/controls/te_scroll_bar.h"
 #include "skin/controls/te_shared_buffer.h"
 #include "skin/controls/te_stock_buttons.h"
@@ -43,7 +44,7 @@ bool InheritsFromName(const fw::TClassInfo& cls, std::string_view name) {
 void InitSkinControls() {
   if (Initialized()) return;
   Initialized() = true;
-  fw::RegisterClassesOf<TTeScrollBar, TTeButton>();
+  fw::RegisterClassesOf<TTeScrollBar, TTeButton, TTeMemo>();
   SetSharedBufferSizeFromScreen();
   SharedBuffer();
   RegisterDrawControlBackground(TTeControl::StaticClass(), &DrawTeControlBackground);
