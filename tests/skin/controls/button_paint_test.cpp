@@ -19,6 +19,7 @@
 #include "skin/graphics/te_utils_canvas.h"
 #include "skin/theme/te_theme.h"
 #include "skin/theme/te_theme_fonts.h"
+#include "skin/theme/te_engine_link.h"
 #include "skin/theme/te_theme_manager.h"
 
 namespace {
@@ -357,6 +358,42 @@ TEST_F(ButtonPaintTest, ThemeBoundsMoveTheButtonOnThemeMessages) {
   button_->Perform(te::kThemeMessage, te::ThemeAssigned, 0);
   EXPECT_EQ(button_->Left(), 30);
   EXPECT_EQ(button_->Width(), 50);
+}
+
+// A theme link holding a theme of its own.
+class TTestLink : public te::TteCustomThemeLink {
+ public:
+  te::TteTheme* GetTheme() const override { return theme.get(); }
+  std::unique_ptr<te::TteTheme> theme;
+};
+
+TEST_F(ButtonPaintTest, ThemeLinkTakesPrecedenceAndIsForgottenWhenFreed) {
+  TRecordingButtonTheme* current = UseTheme();
+  auto link = std::make_unique<TTestLink>();
+  auto owned = std::make_unique<TRecordingButtonTheme>();
+  TRecordingButtonTheme* linked = owned.get();
+  linked->bounds = RECT{5, 6, 55, 36};
+  link->theme = std::move(owned);
+
+  button_->SetThemeLink(link.get());  // the link's theme places the button
+  EXPECT_EQ(button_->BoundsRect().left, 5);
+  EXPECT_EQ(button_->Width(), 50);
+  current->faces.clear();
+  Repaint();
+  EXPECT_TRUE(current->faces.empty());
+  EXPECT_FALSE(linked->faces.empty());
+
+  // The link tells its controls about a change of its theme.
+  linked->bounds = RECT{7, 8, 47, 28};
+  te::UpdateLinkedControls(link.get());
+  EXPECT_EQ(button_->BoundsRect().left, 7);
+  EXPECT_EQ(button_->Height(), 20);
+
+  link.reset();
+  EXPECT_EQ(button_->ThemeLink(), nullptr);
+  current->faces.clear();
+  Repaint();
+  EXPECT_FALSE(current->faces.empty());
 }
 
 }  // namespace
