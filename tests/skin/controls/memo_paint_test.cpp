@@ -16,6 +16,7 @@
 #include "skin/controls/te_scroll_bar.h"
 #include "skin/controls/te_sub_scroll_bar.h"
 #include "skin/graphics/te_utils_canvas.h"
+#include "skin/theme/te_engine_link.h"
 #include "skin/theme/te_theme.h"
 #include "skin/theme/te_theme_manager.h"
 
@@ -62,6 +63,13 @@ class TMemoTheme : public te::TteTheme {
   }
 
   std::vector<std::string> names;
+};
+
+// A link with a theme of its own.
+class TOwnThemeLink : public te::TteCustomThemeLink {
+ public:
+  te::TteTheme* GetTheme() const override { return theme.get(); }
+  std::unique_ptr<te::TteTheme> theme = std::make_unique<TMemoTheme>();
 };
 
 // A framework colour as the screen holds it (0xRRGGBB).
@@ -223,6 +231,17 @@ TEST_F(MemoPaintTest, ANewCurrentThemeRepaintsTheMemoWithoutBeingAsked) {
   te::ReleaseTheme();
   Pump();
   EXPECT_EQ(WindowPixel(0, 0), OnScreen(fw::TColor{0x80000010}));
+}
+
+TEST_F(MemoPaintTest, ALinksThemeDrawsTheMemoUntilTheLinkGoes) {
+  auto link = std::make_unique<TOwnThemeLink>();
+  memo_->SetThemeLink(link.get());
+  Repaint();
+  EXPECT_EQ(ClientPixel(3, 3), OnScreen(kNormal));
+  link.reset();
+  EXPECT_EQ(memo_->ThemeLink(), nullptr);
+  Repaint();
+  EXPECT_EQ(ClientPixel(3, 3), OnScreen(memo_->Color()));
 }
 
 TEST_F(MemoPaintTest, WithoutABorderTheThemeFrameFallsOutsideTheWindow) {
