@@ -98,7 +98,9 @@ RECT TTeButton::GetLayoutRect() {
   if (TteTheme* theme = ButtonTheme()) {
     TteThemeFont font = ktfButtonTextNormal;
     TextState(font);
-    PaintFont()->Assign(theme->Fonts()->GetFontForObject(font, theme_object_));
+    if (const fw::TFont* theme_font = theme->Fonts()->GetFontForObject(font, theme_object_)) {
+      PaintFont()->Assign(theme_font);
+    }
   }
   TMeasureCanvas measure;
   fw::TCanvas& canvas = measure.Canvas();
@@ -200,11 +202,8 @@ void TTeButton::PaintText() {
   TteTheme* theme = ButtonTheme();
   TteThemeFont font_index = ktfButtonTextNormal;
   const TteButtonDrawState state = TextState(font_index);
-  if (theme != nullptr) {
-    canvas.SetFont(theme->Fonts()->GetFontForObject(font_index, theme_object_));
-  } else {
-    canvas.SetFont(PaintFont());
-  }
+  const fw::TFont* theme_font = theme != nullptr ? theme->Fonts()->GetFontForObject(font_index, theme_object_) : nullptr;
+  canvas.SetFont(theme_font != nullptr ? theme_font : PaintFont());
   font_options_->ApplyOptions(canvas.Font());
   canvas.Brush()->SetStyle(fw::bsClear);
 

@@ -76,7 +76,8 @@ void TTeMemo::ThemeChanged(int code) {
 }
 
 void TTeMemo::WndProc(fw::TMessage& m) {
-  sub_scroll_bar_->SubWndProc(m);
+  // The off-screen pass repeats the erase and paint of a paint whose messages the bars have seen.
+  if (!painting_) sub_scroll_bar_->SubWndProc(m);
   switch (m.Msg) {
     case plat::WM_PAINT:
       fw::TMemo::WndProc(m);

@@ -109,6 +109,8 @@ constexpr TButtonAction kButtonActions[] = {
 // Cells from the title's right edge: close, maximise and restore share one, then minimise, the
 // roll buttons, tray and help.
 constexpr int kButtonSlot[] = {0, 1, 1, 2, 3, 3, 4, 5};
+// The close button's distance from the title's right edge.
+constexpr int kButtonsGap = 5;
 
 enum TButtonRow { kRowNormal, kRowHot, kRowPressed, kRowInactive, kButtonRows };
 
@@ -170,7 +172,8 @@ void AddWindow(se::TSeSkinSource& skin, const TWindowStyle& style) {
   const RECT middle{kCornerLeft, 0, kStripWidth - kCornerRight, ch};
   auto* title = AddFramePiece(*top, "TopCenter", se::skTitle, se::saClient, RECT{kCornerLeft, 0, w - kCornerRight, ch},
                               active, inactive, middle, middle);
-  // The title draws its own picture into the window's shape rather than its buttons'.
+  // Not masked: the window's shape then takes the title's own picture; a masked object with
+  // children would contribute only its children's shapes (the caption buttons).
   title->SetMasked(false);
   title->SetTextAlign(se::taLeft);
   title->SetTextMarginLeft(5);
@@ -182,7 +185,7 @@ void AddWindow(se::TSeSkinSource& skin, const TWindowStyle& style) {
   const int title_right = w - kCornerRight;
   for (std::size_t i = 0; i < std::size(kButtonActions); ++i) {
     const int cw = style.cell_width;
-    const int right = title_right - 5 - kButtonSlot[i] * cw;
+    const int right = title_right - kButtonsGap - kButtonSlot[i] * cw;
     auto* button = AddChild<se::TSeSystemButton>(*title, kButtonActions[i].name, se::skSysButton, se::saTopRight,
                                                  RECT{right - cw, 0, right, ch});
     button->SetAction(kButtonActions[i].action);
@@ -218,7 +221,8 @@ void AddWindow(se::TSeSkinSource& skin, const TWindowStyle& style) {
   auto* client = AddChild<se::TSeSkinObject>(*form, "Client", se::skClient, se::saClient,
                                              RECT{kBorder, ch, w - kBorder, h - kBorder});
   client->SetColor(ObjectColor(kWindow));
-  form->SetBoundsRect(RECT{0, 0, w, h});
+  // The stored bounds are the layout's own result, so a window of another size moves every part
+  // (and the saTopRight buttons by the change of the title's width).
   form->AligningAll();
 }
 

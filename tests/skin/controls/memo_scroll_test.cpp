@@ -231,6 +231,24 @@ TEST_F(MemoScrollTest, AMemoWithoutScrollBarsHidesBoth) {
   EXPECT_FALSE(memo_->SubScrollBar()->HorzScrollBar()->Visible());
 }
 
+TEST_F(MemoScrollTest, AWindowMadeAgainIsFollowed) {
+  AppendLines(0, 30);
+  // Both bars need a memo that does not wrap; each change makes the memo's window again.
+  memo_->SetScrollBars(fw::ssBoth);
+  memo_->SetWordWrap(false);
+  AppendLines(30, 5);
+  ExpectMirrored();
+  te::TTeInplaceScrollBar* horz = memo_->SubScrollBar()->HorzScrollBar();
+  EXPECT_TRUE(Inplace()->Visible());
+  ASSERT_TRUE(horz->Visible());
+  EXPECT_EQ(horz->ScrollBar()->Orientation(), te::zuoHorizontal);
+  plat::SCROLLBARINFO info;
+  ASSERT_TRUE(plat::GetScrollBarInfo(MemoWindow(), plat::OBJID_HSCROLL, &info));
+  plat::RECT native = info.rcScrollBar;
+  plat::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<plat::LPPOINT>(&native), 2);
+  EXPECT_EQ(horz->BoundsRect(), fw::TRect(native));
+}
+
 TEST_F(MemoScrollTest, DestroyingTheMemoTakesTheBarsOffTheForm) {
   const int with_memo = form_->ControlCount();
   memo_.reset();
