@@ -188,11 +188,36 @@ TEST_F(ControlTest, EveryTargetGivesTheSamePicture) {
   EXPECT_EQ(ScreenPixel(30, 20), Rgb(fw::clRed));
 }
 
+TEST_F(ControlTest, ASharedBufferSmallerThanTheControlIsNeverGrown) {
+  const int saved_width = SharedBufferWidth(), saved_height = SharedBufferHeight();
+  FreeSharedBuffer();
+  SetSharedBufferSize(40, 20);
+  control_->SetColor(fw::clBlue);
+  control_->Repaint();  // the plain look first
+  control_->SetColor(fw::clRed);
+  control_->SetPerformance(zupSharedBuffer);
+  control_->Repaint();
+  EXPECT_EQ(SharedBuffer().Width(), 40);
+  EXPECT_EQ(SharedBuffer().Height(), 20);
+  EXPECT_EQ(ScreenPixel(39, 19), Rgb(fw::clRed));
+  EXPECT_EQ(ScreenPixel(50, 30), Rgb(fw::clBlue));  // outside the buffer: left as it was
+  FreeSharedBuffer();
+  SetSharedBufferSize(saved_width, saved_height);
+}
+
+TEST_F(ControlTest, InvalidateNowPaintsBeforeReturning) {
+  control_->SetColor(fw::clGreen);
+  control_->InvalidateNow();
+  EXPECT_EQ(ScreenPixel(30, 20), Rgb(fw::clGreen));
+}
+
 TEST_F(ControlTest, AFailingPaintLeavesTheCanvasUsable) {
+  TteBitmap other;
+  other.SetSize(60, 40);
   for (TTePerformance performance : {zupNoBuffer, zupSharedBuffer, zupDoubleBuffer}) {
     control_->SetPerformance(performance);
     control_->fail_paint = true;
-    EXPECT_THROW(control_->Perform(plat::WM_ERASEBKGND, reinterpret_cast<plat::WPARAM>(SharedBuffer().DC()), 1),
+    EXPECT_THROW(control_->Perform(plat::WM_ERASEBKGND, reinterpret_cast<plat::WPARAM>(other.DC()), 1),
                  std::runtime_error);
     EXPECT_EQ(control_->Canvas()->LockCount(), 0);
     EXPECT_FALSE(control_->Canvas()->HandleAllocated());
