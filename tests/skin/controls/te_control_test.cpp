@@ -14,6 +14,7 @@
 #include "skin/controls/te_scroll_bar.h"
 #include "skin/controls/te_shared_buffer.h"
 #include "skin/graphics/te_bitmap.h"
+#include "skin/graphics/te_utils_system.h"
 
 namespace {
 
@@ -169,9 +170,13 @@ TEST_F(ControlTest, EveryTargetGivesTheSamePicture) {
   control_->SetBevelWidth(2);
   control_->SetColor(fw::clRed);
   std::vector<std::vector<std::uint32_t>> pictures;
-  for (TTePerformance performance : {zupNoBuffer, zupSharedBuffer, zupDoubleBuffer}) {
-    control_->SetPerformance(performance);
+  const fw::TPixelFormat screen_format = CPixelFormat;
+  // The last round stands for a 16-bit screen, where the private buffer is a framework bitmap.
+  for (int round = 0; round < 4; ++round) {
+    control_->SetPerformance(round == 0 ? zupNoBuffer : round == 1 ? zupSharedBuffer : zupDoubleBuffer);
+    CPixelFormat = round == 3 ? fw::pf16bit : screen_format;
     control_->Repaint();
+    CPixelFormat = screen_format;
     plat::FlushWindowDrawing();
     const std::vector<std::uint32_t> screen = display_->ComposeScreen();
     std::vector<std::uint32_t> picture;
@@ -185,6 +190,7 @@ TEST_F(ControlTest, EveryTargetGivesTheSamePicture) {
   }
   EXPECT_EQ(pictures[0], pictures[1]);
   EXPECT_EQ(pictures[0], pictures[2]);
+  EXPECT_EQ(pictures[0], pictures[3]);
   EXPECT_EQ(ScreenPixel(30, 20), Rgb(fw::clRed));
 }
 
