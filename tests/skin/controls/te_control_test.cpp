@@ -14,6 +14,7 @@
 #include "skin/controls/te_scroll_bar.h"
 #include "skin/controls/te_shared_buffer.h"
 #include "skin/graphics/te_bitmap.h"
+#include "skin/graphics/te_utils_system.h"
 
 namespace {
 
@@ -169,9 +170,13 @@ TEST_F(ControlTest, EveryTargetGivesTheSamePicture) {
   control_->SetBevelWidth(2);
   control_->SetColor(fw::clRed);
   std::vector<std::vector<std::uint32_t>> pictures;
-  for (TTePerformance performance : {zupNoBuffer, zupSharedBuffer, zupDoubleBuffer}) {
-    control_->SetPerformance(performance);
+  const fw::TPixelFormat screen_format = CPixelFormat;
+  // The last round stands for a 16-bit screen, where the private buffer is a framework bitmap.
+  for (int round = 0; round < 4; ++round) {
+    control_->SetPerformance(round == 0 ? zupNoBuffer : round == 1 ? zupSharedBuffer : zupDoubleBuffer);
+    CPixelFormat = round == 3 ? fw::pf16bit : screen_format;
     control_->Repaint();
+    CPixelFormat = screen_format;
     plat::FlushWindowDrawing();
     const std::vector<std::uint32_t> screen = display_->ComposeScreen();
     std::vector<std::uint32_t> picture;
@@ -185,14 +190,40 @@ TEST_F(ControlTest, EveryTargetGivesTheSamePicture) {
   }
   EXPECT_EQ(pictures[0], pictures[1]);
   EXPECT_EQ(pictures[0], pictures[2]);
+  EXPECT_EQ(pictures[0], pictures[3]);
   EXPECT_EQ(ScreenPixel(30, 20), Rgb(fw::clRed));
 }
 
+TEST_F(ControlTest, ASharedBufferSmallerThanTheControlIsNeverGrown) {
+  const int saved_width = SharedBufferWidth(), saved_height = SharedBufferHeight();
+  FreeSharedBuffer();
+  SetSharedBufferSize(40, 20);
+  control_->SetColor(fw::clBlue);
+  control_->Repaint();  // the plain look first
+  control_->SetColor(fw::clRed);
+  control_->SetPerformance(zupSharedBuffer);
+  control_->Repaint();
+  EXPECT_EQ(SharedBuffer().Width(), 40);
+  EXPECT_EQ(SharedBuffer().Height(), 20);
+  EXPECT_EQ(ScreenPixel(39, 19), Rgb(fw::clRed));
+  EXPECT_EQ(ScreenPixel(50, 30), Rgb(fw::clBlue));  // outside the buffer: left as it was
+  FreeSharedBuffer();
+  SetSharedBufferSize(saved_width, saved_height);
+}
+
+TEST_F(ControlTest, InvalidateNowPaintsBeforeReturning) {
+  control_->SetColor(fw::clGreen);
+  control_->InvalidateNow();
+  EXPECT_EQ(ScreenPixel(30, 20), Rgb(fw::clGreen));
+}
+
 TEST_F(ControlTest, AFailingPaintLeavesTheCanvasUsable) {
+  TteBitmap other;
+  other.SetSize(60, 40);
   for (TTePerformance performance : {zupNoBuffer, zupSharedBuffer, zupDoubleBuffer}) {
     control_->SetPerformance(performance);
     control_->fail_paint = true;
-    EXPECT_THROW(control_->Perform(plat::WM_ERASEBKGND, reinterpret_cast<plat::WPARAM>(SharedBuffer().DC()), 1),
+    EXPECT_THROW(control_->Perform(plat::WM_ERASEBKGND, reinterpret_cast<plat::WPARAM>(other.DC()), 1),
                  std::runtime_error);
     EXPECT_EQ(control_->Canvas()->LockCount(), 0);
     EXPECT_FALSE(control_->Canvas()->HandleAllocated());

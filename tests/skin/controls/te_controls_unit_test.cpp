@@ -122,3 +122,23 @@ TEST_F(ControlsUnitTest, SkinnedParentPaintsItselfUnderAChild) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsUnitTest, WindowlessBaseFollowsMouseEnterAndLeave) {
+  TTeGraphicControl control;
+  control.SetParent(form_.get());
+  control.SetBounds(10, 10, 50, 30);
+  int enters = 0, leaves = 0;
+  control.OnMouseEnter = [&](fw::TObject*) { ++enters; };
+  control.OnMouseLeave = [&](fw::TObject*) { ++leaves; };
+  MouseMove(&control, 5, 5);
+  EXPECT_TRUE(control.Hot());
+  MouseMove(form_.get(), 250, 150);
+  EXPECT_FALSE(control.Hot());
+  EXPECT_EQ(enters, 1);
+  EXPECT_EQ(leaves, 1);
+  control.SetParent(nullptr);
+}
+
+}  // namespace
