@@ -21,6 +21,7 @@
 #include "skin/controls/te_controls_unit.h"
 #include "skin/controls/te_form.h"
 #include "skin/controls/te_form_registration.h"
+#include "skin/skins/theme_se3.h"
 #include "skin/theme/te_theme.h"
 #include "skin/theme/te_theme_manager.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   app.Initialize();
   te::InitSkinControls();
   te::RegisterFormSkinner();
+  te::RegisterSkinFileTheme();
   if (!options.skin.empty()) {
     std::unique_ptr<te::TteTheme> theme = te::ThemeManager()->LoadFromFile(options.skin);
     if (!theme) {
