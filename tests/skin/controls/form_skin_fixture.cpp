@@ -56,8 +56,9 @@ void FormSkinTest::TearDown() {
 
 void FormSkinTest::UseTallCaptionTheme() { te::ThemeManager()->ChangeTheme(std::make_unique<TallCaptionTheme>()); }
 
-void FormSkinTest::LoadForm(const std::string& skinner_class, const std::string& skinner_properties) {
-  const std::string text = "object SkinnedForm: TForm\n"
+void FormSkinTest::LoadForm(const std::string& skinner_class, const std::string& skinner_properties,
+                            const std::string& form_name) {
+  const std::string text = "object " + form_name + ": TForm\n"
                            "  Left = 100\n  Top = 80\n  ClientWidth = 300\n  ClientHeight = 200\n"
                            "  Caption = 'Skinned'\n  Color = clBtnFace\n"
                            "  object Skin: " + skinner_class + "\n" + skinner_properties + "  end\nend\n";
@@ -118,15 +119,16 @@ void FormSkinTest::DoubleClick(int x, int y) {
   Pump();
 }
 
-void FormSkinTest::Drag(int x0, int y0, int x1, int y1) {
+void FormSkinTest::Drag(int x0, int y0, int x1, int y1, int steps) {
   // The screen points are fixed at the press: the window moves under the mouse meanwhile.
   const plat::POINT from = Screen(x0, y0);
   const plat::POINT to{from.x + (x1 - x0), from.y + (y1 - y0)};
   display_->InjectMouseMove(from);
   display_->InjectMouseButton(from, plat::display::MouseButton::kLeft, true);
   Pump();
-  for (int step = 1; step <= 4; ++step) {
-    display_->InjectMouseMove(plat::POINT{from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+  for (int step = 1; step <= steps; ++step) {
+    display_->InjectMouseMove(
+        plat::POINT{from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
     Pump();
   }
   display_->InjectMouseButton(to, plat::display::MouseButton::kLeft, false);

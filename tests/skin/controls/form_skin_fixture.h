@@ -36,7 +36,8 @@ class FormSkinTest : public ::testing::Test {
 
   // Reads a form with a skinner of `skinner_class` ("TTeForm" or "TTeDefaultForm") and the extra
   // skinner properties given (lines of the text form), shows it and handles the messages.
-  void LoadForm(const std::string& skinner_class, const std::string& skinner_properties = {});
+  void LoadForm(const std::string& skinner_class, const std::string& skinner_properties = {},
+                const std::string& form_name = "SkinnedForm");
   void UseTallCaptionTheme();
 
   void Pump();
@@ -49,8 +50,8 @@ class FormSkinTest : public ::testing::Test {
   void Press(int x, int y);
   void Release(int x, int y);
   void DoubleClick(int x, int y);
-  // Presses at (x0, y0), moves in steps to (x1, y1) and releases there.
-  void Drag(int x0, int y0, int x1, int y1);
+  // Presses at (x0, y0), moves in `steps` steps to (x1, y1) and releases there.
+  void Drag(int x0, int y0, int x1, int y1, int steps = 4);
 
   plat::display::HeadlessBackend* display_ = nullptr;
   std::unique_ptr<fw::TApplication> app_;

@@ -114,5 +114,45 @@ TEST_F(FormSkinTest, AStoredStateIsAppliedAfterLoading) {
   EXPECT_EQ(form_->Top(), 80);
 }
 
+TEST_F(FormSkinTest, MoveWindowKeepsToTheSizeLimitsAndStayOnTopAppliesAtOnce) {
+  LoadForm("TTeDefaultForm");
+  skin_->MoveWindow(RECT{10, 20, 60, 40});
+  EXPECT_EQ(form_->Left(), 10);
+  EXPECT_EQ(form_->Width(), 140);                       // the minimum tracking width
+  EXPECT_EQ(form_->Height(), skin_->GetMinTrackSize().cy);  // the frame without its client
+  form_->Constraints()->SetMaxWidth(400);
+  form_->Constraints()->SetMaxHeight(300);
+  skin_->MoveWindow(RECT{0, 0, 900, 900});
+  EXPECT_EQ(form_->Width(), 400);
+  EXPECT_EQ(form_->Height(), 300);
+  skin_->MoveWindow(5, 7);
+  EXPECT_EQ(form_->Left(), 5);
+  EXPECT_EQ(form_->Top(), 7);
+
+  EXPECT_EQ(plat::GetWindowLong(Hwnd(), plat::GWL_EXSTYLE) & plat::WS_EX_TOPMOST, 0);
+  skin_->SetStayOnTop(true);
+  EXPECT_NE(plat::GetWindowLong(Hwnd(), plat::GWL_EXSTYLE) & plat::WS_EX_TOPMOST, 0);
+  skin_->SetStayOnTop(false);
+  EXPECT_EQ(plat::GetWindowLong(Hwnd(), plat::GWL_EXSTYLE) & plat::WS_EX_TOPMOST, 0);
+}
+
+TEST_F(FormSkinTest, DraggingSnapsToAnotherSkinnedForm) {
+  LoadForm("TTeDefaultForm", "    Gravitation.SnapToForms = True\n    Gravitation.SnapToDesktop = False\n");
+  fw::TForm* first = form_;
+  TTeDefaultForm* first_skin = skin_;
+  // A second skinned form to the right, 300 pixels away.
+  LoadForm("TTeDefaultForm", "", "OtherForm");
+  form_->SetBounds(first->Left() + first->Width() + 300, first->Top() + 5, form_->Width(), form_->Height());
+  Pump();
+  const RECT other = form_->BoundsRect();
+  form_ = first;
+  skin_ = first_skin;
+  // Dragged (in small steps, as a hand does) to 15 pixels left of it, tops 5 apart: docks on its
+  // left edge, tops aligned. Only a form already near another one is drawn to it.
+  Drag(60, 10, 60 + 285, 10, 95);
+  EXPECT_EQ(first->BoundsRect().right, other.left);
+  EXPECT_EQ(first->Top(), other.top);
+}
+
 }  // namespace
 }  // namespace formtest
