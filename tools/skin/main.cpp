@@ -11,6 +11,7 @@
 #include "tools/skin/skin_dir.h"
 #include "tools/skin/skin_file.h"
 #include "tools/skin/skin_info.h"
+#include "tools/skin/theme_commands.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ constexpr const char* kUsage =
     "  convert IN OUT [--variant V]   rewrite IN as the variant of OUT's extension (or V)\n"
     "  extract FILE DIR               write each image as a PNG and skin.txt into DIR\n"
     "  pack DIR OUT [--variant V]     the inverse of extract\n"
+    "  metrics FILE --size WxH [--buttons LIST] [--state normal|maximized|minimized|rollup]\n"
+    "          [--inactive] [--hit X,Y]...\n"
+    "                                 window geometry, hit tests and region size as JSON\n"
+    "  render FILE --element KIND [--state S] [--size WxH] [--caption TEXT] [--object NAME]\n"
+    "          [--hue N] [--brightness N] -o OUT.png\n"
+    "                                 one element drawn through the skin theme\n"
+    "  gallery FILE [--hue N] [--brightness N] -o OUT.png\n"
+    "                                 every element kind in each of its states, labelled\n"
     "\n"
     "Variants: uskn (uncompressed), zukn (compressed), xskn (ultra compressed), mskn (maximum).\n"
     "Exit status 0 on success, 1 on bad input (one line on stderr: q88-skin: FILE: reason),\n"
@@ -129,6 +138,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && q88skin::IsThemeCommand(argv[1])) return q88skin::RunThemeCommand(argc, argv, kUsage);
   const std::optional<Options> options = ParseArgs(argc, argv);
   if (!options || (options->command != "info" && options->command != "convert" && options->command != "extract" &&
                    options->command != "pack")) {
