@@ -10,8 +10,9 @@ packages=(
   libpixman-1-dev zlib1g-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
   # run: fonts for Traditional Chinese and the classic UI faces
   fonts-noto-cjk fonts-dejavu-core fonts-wine fontconfig
-  # test: a virtual X server, input injection, fuzzers
-  xvfb xauth xdotool x11-utils clang libclang-rt-14-dev
+  # test: a virtual X server, input injection, a window manager and a compositing manager to run
+  # the desktop tests under, fuzzers
+  xvfb xauth xdotool x11-utils openbox xcompmgr clang libclang-rt-14-dev
 )
 
 missing=()

@@ -24,6 +24,16 @@ enum class CursorShape { kArrow, kIBeam, kWait, kCross, kSizeNWSE, kSizeNESW, kS
 
 enum class MouseButton { kLeft, kRight, kMiddle };
 
+// Identifies a notification-area icon of a back end; 0 is never a valid id.
+using TrayIcon = std::uint64_t;
+
+// A 32-bit 0xAARRGGBB picture, row by row (window and tray icons).
+struct IconImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
 // Receives raw input from a back end. The window system implements it and turns the events into
 // window messages (hit testing, capture, activation and so on happen there, not in the back end).
 // `time` is the back end's tick count in milliseconds.
@@ -44,6 +54,14 @@ class InputSink {
   virtual void OnCloseRequest(NativeWindow window) = 0;
   // The window manager moved or resized a native window on its own.
   virtual void OnConfigured(NativeWindow window, const RECT& screen_rect) = 0;
+  // The window manager minimised (true) or restored (false) a native window on its own, for
+  // example from a task bar.
+  virtual void OnIconicChange(NativeWindow /*window*/, bool /*iconic*/) {}
+  // A mouse button went down or up over a notification-area icon.
+  virtual void OnTrayIconButton(TrayIcon /*icon*/, MouseButton /*button*/, bool /*down*/, POINT /*screen*/,
+                                DWORD /*time*/) {}
+  // The tray manager went away (false; every icon is gone with it) or one started (true).
+  virtual void OnTrayAvailability(bool /*available*/) {}
 };
 
 struct NativeWindowParams {
@@ -98,6 +116,27 @@ class DisplayBackend {
   // --- screen
   virtual SIZE ScreenSize() = 0;
   virtual RECT WorkArea() = 0;
+
+  // --- notification-area icons (the system tray)
+  // Whether a tray manager runs now.
+  virtual bool TrayAvailable() = 0;
+  // Puts an icon into the tray; 0 when there is no tray to put it in.
+  virtual TrayIcon AddTrayIcon(const IconImage& image, const std::string& tip) = 0;
+  virtual bool UpdateTrayIcon(TrayIcon icon, const IconImage& image, const std::string& tip) = 0;
+  virtual void RemoveTrayIcon(TrayIcon icon) = 0;
+
+  // --- translucency and screen pictures
+  // Whether a compositing manager runs, so that a window's opacity shows.
+  virtual bool CompositorRunning() = 0;
+  // 255 is opaque. False (and nothing changed) while no compositing manager runs.
+  virtual bool SetNativeOpacity(NativeWindow window, BYTE alpha) = 0;
+  // Shows the outline of a rectangle being dragged, `thickness` pixels inside `screen_rect`, above
+  // every window, or moves it there; an empty rectangle takes it away. Visible with and without a
+  // compositing manager.
+  virtual void SetDragOutline(const RECT& screen_rect, int thickness) = 0;
+  // Copies what the screen shows in `screen_rect` into `into` (at least that size) at (0, 0);
+  // parts off the screen become black. False when the screen cannot be read.
+  virtual bool CopyScreen(const RECT& screen_rect, Surface& into) = 0;
 
   // --- events and time
   // Milliseconds on a monotonic clock (GetTickCount).

@@ -51,7 +51,7 @@ HWND WindowSystem::Activate(HWND hwnd, WORD how, bool raise) {
     }
   }
   if (Window* t = Find(input_.Active()); t && t->handle == top) {
-    if (t->native) Display().FocusNativeWindow(t->native);
+    if (t->native && !activating_from_display_) Display().FocusNativeWindow(t->native);
     Send(top, WM_NCACTIVATE, TRUE, reinterpret_cast<LPARAM>(old));
     if (Find(top)) Send(top, WM_ACTIVATE, MAKEWPARAM(how, IsIconic(top) ? 1 : 0), reinterpret_cast<LPARAM>(old));
   }

@@ -188,7 +188,14 @@ void WindowSystem::ProcessRawInput() {
     case RawInput::Kind::kFocus: {
       HWND h = tree_.FromNative(in.native);
       if (in.down) {
-        if (h && Find(h) && !(Find(h)->style & WS_DISABLED)) Activate(h, WA_ACTIVE);
+        if (h && Find(h) && !(Find(h)->style & WS_DISABLED)) {
+          activating_from_display_ = true;
+          struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+          } reset{activating_from_display_};
+          Activate(h, WA_ACTIVE);
+        }
       } else if (h && h == input_.Active()) {
         // Moving between two of our windows is one activation, not a deactivation and another.
         if (!queue_.FocusGainPending()) Activate(nullptr, WA_INACTIVE);
@@ -203,6 +210,11 @@ void WindowSystem::ProcessRawInput() {
         const RECT& r = in.rect;
         SetPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
       }
+      break;
+    case RawInput::Kind::kIconic:
+    case RawInput::Kind::kTrayButton:
+    case RawInput::Kind::kTrayAvailability:
+      ProcessDesktopEvent(in);
       break;
   }
 }

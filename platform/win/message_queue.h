@@ -17,12 +17,13 @@ namespace plat::win {
 
 // Raw input as the display delivered it, turned into messages when the queue gets to it.
 struct RawInput {
-  enum class Kind { kMotion, kButton, kWheel, kCrossing, kKey, kFocus, kClose, kConfigure };
+  enum class Kind { kMotion, kButton, kWheel, kCrossing, kKey, kFocus, kClose, kConfigure, kIconic, kTrayButton, kTrayAvailability };
   Kind kind = Kind::kMotion;
   display::NativeWindow native = 0;
   POINT pt;
   display::MouseButton button = display::MouseButton::kLeft;
-  bool down = false;  // button or key pressed; crossing entered; focus gained
+  bool down = false;  // button or key pressed; crossing entered; focus gained; iconic; tray there
+  display::TrayIcon tray = 0;
   bool repeat = false;
   int delta = 0;
   UINT vk = 0;

@@ -12,6 +12,35 @@ using win::Window;
 namespace {
 
 constexpr UINT kStateFlags = SWP_FRAMECHANGED | SWP_STATECHANGED;
+constexpr LPARAM kParentClosing = 1;  // WM_SHOWWINDOW's reasons
+constexpr LPARAM kParentOpening = 3;
+
+// Windows owned by a minimized window go out of sight with it (a dialog box of a minimized
+// program must not stay on the screen alone) and come back when it is shown again.
+void HideOwned(HWND owner) {
+  auto& sys = Sys();
+  for (HWND h : sys.Tree().OwnedWindows(owner)) {
+    Window* w = sys.Find(h);
+    if (w == nullptr || !(w->style & WS_VISIBLE)) continue;
+    Send(h, WM_SHOWWINDOW, FALSE, kParentClosing);
+    if (!sys.Find(h)) continue;
+    sys.SetPos(h, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (Window* again = sys.Find(h)) again->hidden_with_owner = true;
+  }
+}
+
+void ShowOwnedAgain(HWND owner) {
+  auto& sys = Sys();
+  for (HWND h : sys.Tree().OwnedWindows(owner)) {
+    Window* w = sys.Find(h);
+    if (w == nullptr || !w->hidden_with_owner) continue;
+    w->hidden_with_owner = false;
+    if (w->style & WS_VISIBLE) continue;
+    Send(h, WM_SHOWWINDOW, TRUE, kParentOpening);
+    if (!sys.Find(h)) continue;
+    sys.SetPos(h, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
 
 void Minimize(HWND hwnd, bool activate) {
   auto& sys = Sys();
@@ -25,8 +54,11 @@ void Minimize(HWND hwnd, bool activate) {
   if (show) Send(hwnd, WM_SHOWWINDOW, TRUE, 0);
   w = sys.Find(hwnd);
   if (!w) return;
+  const bool was_minimized = w->style & WS_MINIMIZE;
   w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
   if (w->native) sys.Display().SetNativeIconic(w->native, true);
+  if (!was_minimized) HideOwned(hwnd);
+  if (!sys.Find(hwnd)) return;
   sys.SetPos(hwnd, nullptr, 0, 0, 0, 0,
              SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | kStateFlags | (show ? SWP_SHOWWINDOW : 0));
   // A minimized window gives up activation unless the caller asked to keep it active.
@@ -49,6 +81,7 @@ void Maximize(HWND hwnd, bool activate) {
   w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
   sys.SetPos(hwnd, HWND_TOP, mmi.ptMaxPosition.x, mmi.ptMaxPosition.y, mmi.ptMaxSize.x, mmi.ptMaxSize.y,
              kStateFlags | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE));
+  if (sys.Find(hwnd)) ShowOwnedAgain(hwnd);
 }
 
 void Restore(HWND hwnd, bool activate) {
@@ -72,6 +105,7 @@ void Restore(HWND hwnd, bool activate) {
   RECT r = w->normal_rect;
   sys.SetPos(hwnd, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
              kStateFlags | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE));
+  if (sys.Find(hwnd)) ShowOwnedAgain(hwnd);
 }
 
 }  // namespace

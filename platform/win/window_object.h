@@ -15,6 +15,8 @@
 
 namespace plat::win {
 
+struct SubclassStack;  // subclass.cpp
+
 struct WindowClass {
   std::string name;
   ATOM atom = 0;
@@ -64,12 +66,16 @@ struct Window {
   // Life cycle
   bool destroying = false;
   std::unique_ptr<ControlState> control_state;  // what the class's procedure keeps for this window
+  std::shared_ptr<SubclassStack> subclasses;    // SetWindowSubclass; kept until the record goes
 
   // Top-level windows only
   display::NativeWindow native = 0;
   std::shared_ptr<Surface> backing;
   RECT normal_rect;             // the restored rectangle while minimized or maximized
   bool restore_to_maximized = false;
+  bool hidden_with_owner = false;  // hidden because its owner was minimized; shown again with it
+  DWORD layered_flags = 0;      // SetLayeredWindowAttributes, in force on the native window
+  BYTE layered_alpha = 255;
 
   bool IsChild() const { return parent != nullptr; }
   int Width() const { return rect.right - rect.left; }

@@ -4,6 +4,7 @@
 
 #include "platform/display/display.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/notify_icon_internal.h"
 #include "platform/win/window.h"
 
 namespace plat::win {
@@ -44,6 +45,7 @@ void WindowSystem::CreateNative(HWND hwnd) {
   painter_.ResizeBacking(*w, false);
   SyncNativeShape(*w);
   SyncNativeIcon(*w);
+  if (w->layered_flags != 0) Display().SetNativeOpacity(w->native, w->layered_alpha);
 }
 
 void WindowSystem::SyncNativeIcon(Window& w) {
@@ -88,6 +90,7 @@ void WindowSystem::FreeWindow(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w) return;
   timers_.KillWindowTimers(hwnd);
+  ForgetNotifyIcons(hwnd);
   queue_.DropWindow(hwnd);
   painter_.ReleaseWindowDcs(hwnd);
   if (w->window_rgn) DeleteObject(w->window_rgn);

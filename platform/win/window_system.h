@@ -67,6 +67,10 @@ class WindowSystem : public display::InputSink {
   void OnFocusChange(display::NativeWindow window, bool focused) override;
   void OnCloseRequest(display::NativeWindow window) override;
   void OnConfigured(display::NativeWindow window, const RECT& screen_rect) override;
+  void OnIconicChange(display::NativeWindow window, bool iconic) override;
+  void OnTrayIconButton(display::TrayIcon icon, display::MouseButton button, bool down, POINT screen,
+                        DWORD time) override;
+  void OnTrayAvailability(bool available) override;
   // Turns the oldest raw input into zero or more input messages.
   void ProcessRawInput();
   // The pointer is over `hwnd` at `hit`: posts the leave messages that tracking asked for.
@@ -106,6 +110,8 @@ class WindowSystem : public display::InputSink {
   void QueueRaw(RawInput input);
   void ProcessMouse(const RawInput& in);
   void ProcessKey(const RawInput& in);
+  // The window manager's minimise and restore, and the notification area (desktop_events.cpp).
+  void ProcessDesktopEvent(const RawInput& in);
   // The window under a screen point and its hit code (sends WM_NCHITTEST).
   HWND HitTestPoint(POINT screen, LRESULT* hit);
   // Consumes pointer input while a tracker runs; false when no tracker is active.
@@ -117,6 +123,10 @@ class WindowSystem : public display::InputSink {
   TimerList timers_;
   InputState input_;
   Painter painter_{tree_};
+  // Set while an activation follows the display's own focus change: the native window has the
+  // focus already, and asking for it again could undo what the window manager did meanwhile
+  // (activating a window it has just minimised brings it back).
+  bool activating_from_display_ = false;
   display::DisplayBackend* backend_ = nullptr;
   std::uint64_t backend_generation_ = 0;
 };

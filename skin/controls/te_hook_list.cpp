@@ -34,7 +34,14 @@ void FreeHookList() {
   list.reset();
 }
 
-THookList::THookList() {
+THookList::THookList() { MakeWindow(); }
+
+plat::HWND THookList::HookWindow() {
+  if (window_ == nullptr || !plat::IsWindow(window_)) MakeWindow();
+  return window_;
+}
+
+void THookList::MakeWindow() {
   plat::WNDCLASSEX wc;
   if (!plat::GetClassInfoEx(nullptr, kHookWindowClass, &wc)) {
     plat::WNDCLASSEX reg;
@@ -49,7 +56,7 @@ THookList::THookList() {
 
 THookList::~THookList() {
   while (!items_.empty()) Free(items_.back().get());
-  if (window_ != nullptr) {
+  if (window_ != nullptr && plat::IsWindow(window_)) {
     plat::RemoveProp(window_, kHookListProp);
     plat::DestroyWindow(window_);
   }

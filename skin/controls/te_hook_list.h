@@ -36,9 +36,12 @@ class THookList {
   TControlHook* Add();
   // Frees the control hook (it leaves the list first).
   void Free(TControlHook* hook);
-  plat::HWND HookWindow() const { return window_; }
+  // The hook window; made again if it has been destroyed behind the list's back (a program that
+  // closes every top-level window of the thread), so requests always have somewhere to go.
+  plat::HWND HookWindow();
 
  private:
+  void MakeWindow();
   static plat::LRESULT HookWindowProc(plat::HWND hwnd, plat::UINT msg, plat::WPARAM wparam, plat::LPARAM lparam);
   void HandleRequest(plat::UINT msg, plat::LPARAM lparam);
 

@@ -149,8 +149,8 @@ void TTeSkinFile::ResetObjects() {
 
 se::TSeSkinObject* TTeSkinFile::Own(std::unique_ptr<se::TSeSkinObject> object) {
   if (object == nullptr) return nullptr;
-  // A copy shares the skin's image list; its links are resolved against it again.
-  object->AfterLoad();
+  // A copy keeps the image list and the resolved links of its source, which lives in the same
+  // working copy: no second pass over the pictures is needed.
   owned_.push_back(std::move(object));
   return owned_.back().get();
 }
@@ -181,6 +181,7 @@ void TTeSkinFile::BuildWindowEntries(const char* name, TSkinEntry first) {
 }
 
 void TTeSkinFile::FreeObjects() {
+  prepared_ = {};
   table_.fill(nullptr);
   owned_.clear();
 }

@@ -237,6 +237,8 @@ class TTeSkinFile : public TteTheme {
   // Frees the owned entries and empties the table.
   void FreeObjects();
   se::TSeSkinObject* ToolObject(const std::string& object_name) const;
+  // Gives a window object the state, caption buttons and rectangle of `info` and lays it out.
+  void Prepare(se::TSeSkinObject& object, const TteWindowInfo& info);
 
  private:
   // The window object's entries for one window kind, from its top-level object.
@@ -247,6 +249,12 @@ class TTeSkinFile : public TteTheme {
   std::unique_ptr<se::TSeSkinSource> loaded_;
   std::array<se::TSeSkinObject*, kSkinObjectTableSize> table_{};
   std::vector<std::unique_ptr<se::TSeSkinObject>> owned_;
+  // The hit-test copy last prepared, and for what.
+  struct Prepared {
+    se::TSeSkinObject* object = nullptr;
+    RECT rect{};
+    TteWindowButtons buttons;
+  } prepared_;
 };
 
 // Registers the skin theme kind with the theme manager; safe to call more than once.

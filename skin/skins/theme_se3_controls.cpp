@@ -102,7 +102,8 @@ void TTeSkinFile::ButtonDraw(TteButtonSubclass subclass, fw::TCanvas& canvas, co
                            : subclass == kbscSpinDown ? plat::DFCS_SCROLLDOWN
                            : subclass == kbscSpinLeft ? plat::DFCS_SCROLLLEFT
                                                       : plat::DFCS_SCROLLRIGHT;
-  const RECT glyph = info.DrawState == kbdsPressed ? OffsetRectBy(info.Rect, 1, 1) : info.Rect;
+  // A pressed arrow moves with the face, one pixel right and down.
+  const RECT glyph = info.DrawState == kbdsPressed ? skin_parts::Deflated(info.Rect, 1, 1, -1, -1) : info.Rect;
   DrawFrameControlGlyph(canvas, glyph, plat::DFC_SCROLL, arrow, Colors()->GetColor(ktcBorder));
 }
 
@@ -130,7 +131,7 @@ bool TTeSkinFile::IsMemoDefined(TteMemoSubclass subclass, const std::string&) {
 }
 
 RECT TTeSkinFile::MemoGetClientRect(TteMemoSubclass, fw::TCanvas&, const TteMemoInfo& info, const std::string&) {
-  return paint::Inset(info.Rect, 4, 4);
+  return skin_parts::Deflated(info.Rect, 4, 4, 4, 4);
 }
 
 void TTeSkinFile::MemoDraw(TteMemoSubclass, fw::TCanvas& canvas, const TteMemoInfo& info, const std::string&) {
@@ -145,7 +146,7 @@ bool TTeSkinFile::IsEditDefined(TteEditSubclass subclass, const std::string&) {
 }
 
 RECT TTeSkinFile::EditGetClientRect(TteEditSubclass, fw::TCanvas&, const TteEditInfo& info, const std::string&) {
-  return paint::Inset(info.Rect, 4, 4);
+  return skin_parts::Deflated(info.Rect, 4, 4, 4, 4);
 }
 
 void TTeSkinFile::EditDraw(TteEditSubclass, fw::TCanvas& canvas, const TteEditInfo& info, const std::string&) {

@@ -50,9 +50,8 @@ RECT TTeSkinFile::PanelGetClientRect(TtePanelSubclass subclass, const TtePanelIn
                                      const std::string& object_name) {
   TSeSkinObject* panel = Child(NamedOr(object_name, kseContainer), "Panel");
   if (panel == nullptr) return TteTheme::PanelGetClientRect(subclass, info, object_name);
-  const RECT& r = info.Rect;
-  return RECT{r.left + panel->MarginLeft(), r.top + panel->MarginTop(), r.right - panel->MarginRight(),
-              r.bottom - panel->MarginBottom()};
+  return skin_parts::Deflated(info.Rect, panel->MarginLeft(), panel->MarginTop(), panel->MarginRight(),
+                              panel->MarginBottom());
 }
 
 void TTeSkinFile::PanelDraw(TtePanelSubclass, fw::TCanvas& canvas, const TtePanelInfo& info,

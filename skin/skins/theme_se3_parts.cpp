@@ -26,6 +26,10 @@ se::TSeSkinObject* FirstChild(se::TSeSkinObject* parent, std::initializer_list<s
   return nullptr;
 }
 
+RECT Deflated(const RECT& rect, long long left, long long top, long long right, long long bottom) {
+  return RECT{ToInt(rect.left + left), ToInt(rect.top + top), ToInt(rect.right - right), ToInt(rect.bottom - bottom)};
+}
+
 void DrawPart(se::TSeSkinObject* part, fw::TCanvas& canvas, const RECT& rect, se::TSeState state) {
   if (part == nullptr) return;
   part->SetState(state);

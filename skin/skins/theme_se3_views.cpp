@@ -72,9 +72,8 @@ void TTeSkinFile::StatusDrawText(TteStatusSubclass subclass, fw::TCanvas& canvas
                                  const TteTextInfo& text_info, const std::string& object_name) {
   TteTextInfo placed = text_info;
   if (TSeSkinObject* panel = Child(NamedOr(object_name, kseStatusBar), "Panel")) {
-    placed.Rect.left += panel->TextMarginLeft();
-    placed.Rect.top += panel->TextMarginTop();
-    placed.Rect.right -= panel->TextMarginRight();
+    placed.Rect = skin_parts::Deflated(text_info.Rect, panel->TextMarginLeft(), panel->TextMarginTop(),
+                                       panel->TextMarginRight(), 0);
   }
   TteTheme::StatusDrawText(subclass, canvas, info, placed, object_name);
 }

@@ -19,6 +19,10 @@ namespace {
 
 using se::TSeSkinObject;
 
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 // The first entry of the window kind's set, or none.
 std::optional<TSkinEntry> WindowEntry(TteWindowSubclass subclass) {
   switch (subclass) {
@@ -80,7 +84,7 @@ std::optional<TteWindowHitTest> ButtonHit(se::TSeAction action) {
 }
 
 // The window state, caption-button set and rectangle of `info`, laid out.
-void Prepare(TSeSkinObject& object, const TteWindowInfo& info) {
+void PrepareObject(TSeSkinObject& object, const TteWindowInfo& info) {
   object.SetState(se::ssNormal);
   if (info.Buttons.Contains(kwbMaxRestore)) object.SetState(se::ssMaximized);
   if (info.Buttons.Contains(kwbMinRestore)) object.SetState(se::ssMinimized);
@@ -91,6 +95,18 @@ void Prepare(TSeSkinObject& object, const TteWindowInfo& info) {
 }
 
 }  // namespace
+
+void TTeSkinFile::Prepare(TSeSkinObject& object, const TteWindowInfo& info) {
+  // Only the hit-test copies are prepared and nothing else moves them, so the layout of the last
+  // preparation stands while the rectangle and the button set are the same.
+  const bool copy = &object == Entry(kseFormHitCopy) || &object == Entry(kseToolHitCopy);
+  if (copy && &object == prepared_.object && info.Buttons == prepared_.buttons && SameRect(info.Rect, prepared_.rect)) {
+    return;
+  }
+  prepared_ = {};
+  PrepareObject(object, info);
+  if (copy) prepared_ = {&object, info.Rect, info.Buttons};
+}
 
 bool TTeSkinFile::IsWindowDefined(TteWindowSubclass subclass, const std::string& object_name) {
   if (Named(object_name) != nullptr) return true;
@@ -146,6 +162,20 @@ RECT TTeSkinFile::WindowGetTitleRect(TteWindowSubclass subclass, const TteWindow
   return title->GetBoundsRect();
 }
 
+namespace {
+
+// The rectangle of a caption button in a window object already prepared for `info`.
+RECT PreparedButtonRect(TSeSkinObject& object, const TteWindowInfo& info, TteWindowButtonClass button_class) {
+  const auto action = ActionOf(button_class);
+  if (!info.Buttons.Contains(button_class) || !action) return RECT{};
+  TSeSkinObject* button = object.FindObjectByAction(*action);
+  if (button == nullptr) return RECT{};
+  if (button_class == kwbSysMenu && button->Parent() != nullptr) button->Parent()->Aligning();
+  return button->GetBoundsRect();
+}
+
+}  // namespace
+
 RECT TTeSkinFile::WindowGetButtonRect(TteWindowSubclass subclass, const TteWindowInfo& info,
                                       TteWindowButtonClass button_class, const std::string& object_name) {
   TSeSkinObject* object = Named(object_name);
@@ -155,12 +185,7 @@ RECT TTeSkinFile::WindowGetButtonRect(TteWindowSubclass subclass, const TteWindo
   }
   if (object == nullptr) return RECT{};
   Prepare(*object, info);
-  const auto action = ActionOf(button_class);
-  if (!info.Buttons.Contains(button_class) || !action) return RECT{};
-  TSeSkinObject* button = object->FindObjectByAction(*action);
-  if (button == nullptr) return RECT{};
-  if (button_class == kwbSysMenu && button->Parent() != nullptr) button->Parent()->Aligning();
-  return button->GetBoundsRect();
+  return PreparedButtonRect(*object, info, button_class);
 }
 
 TteWindowHitTest TTeSkinFile::WindowGetHitTest(TteWindowSubclass subclass, const TteWindowInfo& info, int x, int y,
@@ -285,14 +310,18 @@ void TTeSkinFile::WindowDrawText(TteWindowSubclass subclass, fw::TCanvas& canvas
   } else {
     title->GetFont()->Assign(Fonts()->GetFont(active ? ktfCaptionTextNormal : ktfCaptionTextInactive));
   }
+  const auto entry = WindowEntry(subclass);
+  TSeSkinObject* buttons = entry ? Entry(static_cast<TSkinEntry>(*entry + 3)) : nullptr;
   if (title->TextMarginRightStretch()) {
-    // The text stops at the first caption button to the right of the title's left edge.
+    // The text stops at the first caption button to the right of the title's left edge; the
+    // button rectangles are those of the default window object, prepared once for all of them.
     int stop = rect.right;
-    for (int c = kwbSysMenu; c <= kwbCustom; ++c) {
-      const RECT r = WindowGetButtonRect(subclass, info, static_cast<TteWindowButtonClass>(c), "default");
+    if (buttons != nullptr) Prepare(*buttons, info);
+    for (int c = kwbSysMenu; buttons != nullptr && c <= kwbCustom; ++c) {
+      const RECT r = PreparedButtonRect(*buttons, info, static_cast<TteWindowButtonClass>(c));
       if (!IsRectEmpty(r) && r.left > title->Left() && r.left < rect.right) stop = std::min(stop, r.left);
     }
-    title->SetTextMarginRight(static_cast<int>(static_cast<long long>(rect.right) - stop));
+    title->SetTextMarginRight(static_cast<int>(std::min<long long>(static_cast<long long>(rect.right) - stop, INT_MAX)));
   }
   title->SetText(info.Caption);
   const bool shift = info.Buttons.Contains(kwbSysMenu) && title->TextShiftSysIton();

@@ -11,16 +11,16 @@ namespace {
 
 bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
-bool InShape(const HeadlessBackend::Window& w, POINT window_point) {
-  if (window_point.x < 0 || window_point.y < 0 || window_point.x >= w.width || window_point.y >= w.height) return false;
-  if (!w.shaped) return true;
-  for (const RECT& r : w.shape) {
+}  // namespace
+
+bool HeadlessBackend::Window::InShape(POINT window_point) const {
+  if (window_point.x < 0 || window_point.y < 0 || window_point.x >= width || window_point.y >= height) return false;
+  if (!shaped) return true;
+  for (const RECT& r : shape) {
     if (Contains(r, window_point)) return true;
   }
   return false;
 }
-
-}  // namespace
 
 HeadlessBackend::HeadlessBackend() : HeadlessBackend(Options{}) {}
 HeadlessBackend::HeadlessBackend(const Options& options) : options_(options) {}
@@ -199,7 +199,7 @@ NativeWindow HeadlessBackend::WindowAt(POINT screen) const {
     const Window& w = windows_.at(id);
     if (!w.visible || w.iconic) continue;
     POINT local{screen.x - w.params.rect.left, screen.y - w.params.rect.top};
-    if (InShape(w, local)) return id;
+    if (w.InShape(local)) return id;
   }
   return 0;
 }
@@ -265,25 +265,11 @@ void HeadlessBackend::InjectCloseRequest(NativeWindow window) {
   if (sink_ && Get(window)) sink_->OnCloseRequest(window);
 }
 
-std::vector<std::uint32_t> HeadlessBackend::ComposeScreen() const {
-  const int sw = options_.screen.cx;
-  const int sh = options_.screen.cy;
-  std::vector<std::uint32_t> screen(static_cast<std::size_t>(sw) * sh, options_.desktop_color | 0xFF000000u);
-  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
-    const Window& w = windows_.at(*it);
-    if (!w.visible || w.iconic) continue;
-    const RECT& r = w.params.rect;
-    for (int y = std::max<LONG>(0, r.top); y < std::min<LONG>(sh, r.bottom); ++y) {
-      for (int x = std::max<LONG>(0, r.left); x < std::min<LONG>(sw, r.right); ++x) {
-        POINT local{x - r.left, y - r.top};
-        if (!InShape(w, local)) continue;
-        // Window pixels drawn by GDI-style calls carry alpha 0; the screen shows them opaque.
-        screen[static_cast<std::size_t>(y) * sw + x] =
-            w.pixels[static_cast<std::size_t>(local.y) * w.width + local.x] | 0xFF000000u;
-      }
-    }
-  }
-  return screen;
+void HeadlessBackend::InjectIconic(NativeWindow window, bool iconic) {
+  Window* w = Get(window);
+  if (w == nullptr || w->iconic == iconic) return;
+  w->iconic = iconic;
+  if (sink_) sink_->OnIconicChange(window, iconic);
 }
 
 bool HeadlessBackend::SaveScreenPng(const std::string& path, std::string* error) const {
@@ -301,7 +287,7 @@ bool HeadlessBackend::SaveWindowPng(NativeWindow window, const std::string& path
     int x = static_cast<int>(i % w->width);
     int y = static_cast<int>(i / w->width);
     // Outside the shape is transparent; inside is opaque whatever alpha the drawing left.
-    pixels[i] = InShape(*w, POINT{x, y}) ? (pixels[i] | 0xFF000000u) : 0;
+    pixels[i] = w->InShape(POINT{x, y}) ? (pixels[i] | 0xFF000000u) : 0;
   }
   return WritePng(path, w->width, w->height, pixels, error);
 }

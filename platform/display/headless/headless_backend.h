@@ -28,6 +28,14 @@ class HeadlessBackend : public DisplayBackend {
     int taskbar_height = 30;  // the work area leaves this strip at the bottom free
     bool virtual_time = false;
     std::uint32_t desktop_color = 0xFF3A6EA5;
+    bool tray_manager = true;   // a notification area takes icons
+    bool compositor = false;    // window opacity shows on the composed screen
+  };
+
+  // One notification-area icon.
+  struct TrayIconRecord {
+    IconImage image;
+    std::string tip;
   };
 
   // One native window as the back end keeps it.
@@ -43,6 +51,10 @@ class HeadlessBackend : public DisplayBackend {
     CursorShape cursor = CursorShape::kArrow;
     std::vector<std::uint32_t> icon;
     int present_count = 0;                   // Present() calls so far
+    BYTE opacity = 255;
+
+    // Whether a point in window coordinates is inside the window and its shape.
+    bool InShape(POINT window_point) const;
   };
 
   HeadlessBackend();
@@ -72,6 +84,14 @@ class HeadlessBackend : public DisplayBackend {
   bool GetClipboardText(std::string& utf8) override;
   SIZE ScreenSize() override { return options_.screen; }
   RECT WorkArea() override;
+  bool TrayAvailable() override { return options_.tray_manager; }
+  TrayIcon AddTrayIcon(const IconImage& image, const std::string& tip) override;
+  bool UpdateTrayIcon(TrayIcon icon, const IconImage& image, const std::string& tip) override;
+  void RemoveTrayIcon(TrayIcon icon) override { tray_.erase(icon); }
+  bool CompositorRunning() override { return options_.compositor; }
+  bool SetNativeOpacity(NativeWindow window, BYTE alpha) override;
+  void SetDragOutline(const RECT& screen_rect, int thickness) override;
+  bool CopyScreen(const RECT& screen_rect, Surface& into) override;
   DWORD TickCount() override;
   void DispatchPendingEvents() override {}
   bool WaitForEvents(int timeout_ms) override;
@@ -87,6 +107,13 @@ class HeadlessBackend : public DisplayBackend {
   // Moves the keyboard focus to a native window (0: away from all of ours).
   void InjectFocus(NativeWindow window);
   void InjectCloseRequest(NativeWindow window);
+  // The window manager minimises or restores a window on its own (from a task bar).
+  void InjectIconic(NativeWindow window, bool iconic);
+  // A press and release of a button over a tray icon; false when there is no such icon.
+  bool InjectTrayClick(TrayIcon icon, MouseButton button = MouseButton::kLeft);
+  // Starts or stops the tray manager; stopping loses every icon, as a real one does.
+  void SetTrayManagerRunning(bool running);
+  void SetCompositorRunning(bool running) { options_.compositor = running; }
   // Advances virtual time (no effect in real time).
   void AdvanceTime(DWORD ms) { virtual_now_ += ms; }
 
@@ -96,7 +123,12 @@ class HeadlessBackend : public DisplayBackend {
   NativeWindow Focused() const { return focused_; }
   // The topmost visible native window whose shape contains the point, or 0.
   NativeWindow WindowAt(POINT screen) const;
-  // The composed screen, width * height pixels, opaque.
+  const std::map<TrayIcon, TrayIconRecord>& TrayIcons() const { return tray_; }
+  // The drag outline shown now (empty when none) and its thickness.
+  RECT DragOutline() const { return drag_outline_; }
+  int DragOutlineThickness() const { return drag_thickness_; }
+  // The composed screen, width * height pixels, opaque: windows bottom to top, translucent ones
+  // blended while a compositor runs, then the drag outline inverting what lies under it.
   std::vector<std::uint32_t> ComposeScreen() const;
   // PNG snapshots; false with a message in `error` when the file cannot be written.
   bool SaveScreenPng(const std::string& path, std::string* error = nullptr) const override;
@@ -120,6 +152,10 @@ class HeadlessBackend : public DisplayBackend {
   POINT pointer_{};
   std::string clipboard_;
   DWORD virtual_now_ = 1000;
+  std::map<TrayIcon, TrayIconRecord> tray_;
+  TrayIcon next_tray_icon_ = 1;
+  RECT drag_outline_{};
+  int drag_thickness_ = 0;
   std::mutex wake_mutex_;
   std::condition_variable wake_cv_;
   bool woken_ = false;

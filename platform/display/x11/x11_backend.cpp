@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/display/x11/compositor.h"
 #include "platform/display/x11/screen.h"
+#include "platform/display/x11/screen_copy.h"
 #include "platform/display/x11/window_hints.h"
 #include "platform/display/x11/window_shape.h"
 
@@ -24,7 +26,17 @@ X11Backend::X11Backend(std::unique_ptr<Connection> connection, const X11Options&
       options_(options),
       text_input_(connection_->display()),
       clipboard_(*connection_),
-      cursors_(connection_->display()) {}
+      cursors_(connection_->display()),
+      tray_(*connection_),
+      drag_outline_(*connection_) {
+  tray_.SetHandlers(
+      [this](TrayIcon icon, MouseButton button, bool down, POINT screen) {
+        if (sink_ != nullptr) sink_->OnTrayIconButton(icon, button, down, screen, TickCount());
+      },
+      [this](bool available) {
+        if (sink_ != nullptr) sink_->OnTrayAvailability(available);
+      });
+}
 
 X11Backend::~X11Backend() {
   Display* display = connection_->display();
@@ -157,6 +169,8 @@ void X11Backend::SetNativeIconic(NativeWindow window, bool iconic) {
   if (state == nullptr) return;
   Display* display = connection_->display();
   auto xid = static_cast<Window>(window);
+  state->iconic = iconic;
+  state->iconic_serial = NextRequest(display);
   if (iconic) {
     XIconifyWindow(display, xid, connection_->screen());
   } else {
@@ -284,6 +298,18 @@ bool X11Backend::GetClipboardText(std::string& utf8) { return clipboard_.GetText
 SIZE X11Backend::ScreenSize() { return x11::ScreenSize(*connection_); }
 
 RECT X11Backend::WorkArea() { return x11::WorkArea(*connection_); }
+
+bool X11Backend::CompositorRunning() { return x11::CompositorRunning(*connection_); }
+
+bool X11Backend::SetNativeOpacity(NativeWindow window, BYTE alpha) {
+  if (Find(window) == nullptr || !x11::CompositorRunning(*connection_)) return false;
+  SetWindowOpacity(*connection_, static_cast<Window>(window), alpha);
+  return true;
+}
+
+bool X11Backend::CopyScreen(const RECT& screen_rect, Surface& into) {
+  return CopyScreenRect(*connection_, screen_rect, into);
+}
 
 DWORD X11Backend::TickCount() {
   using namespace std::chrono;

@@ -13,8 +13,10 @@
 #include "platform/display/x11/clipboard.h"
 #include "platform/display/x11/connection.h"
 #include "platform/display/x11/cursors.h"
+#include "platform/display/x11/drag_outline.h"
 #include "platform/display/x11/event_wait.h"
 #include "platform/display/x11/image_presenter.h"
+#include "platform/display/x11/system_tray.h"
 #include "platform/display/x11/text_input.h"
 
 namespace plat::display::x11 {
@@ -58,18 +60,26 @@ class X11Backend final : public DisplayBackend {
   SIZE ScreenSize() override;
   RECT WorkArea() override;
 
+  bool TrayAvailable() override { return tray_.Available(); }
+  TrayIcon AddTrayIcon(const IconImage& image, const std::string& tip) override { return tray_.Add(image, tip); }
+  bool UpdateTrayIcon(TrayIcon icon, const IconImage& image, const std::string& tip) override {
+    return tray_.Update(icon, image, tip);
+  }
+  void RemoveTrayIcon(TrayIcon icon) override { tray_.Remove(icon); }
+
+  bool CompositorRunning() override;
+  bool SetNativeOpacity(NativeWindow window, BYTE alpha) override;
+  void SetDragOutline(const RECT& screen_rect, int thickness) override { drag_outline_.Set(screen_rect, thickness); }
+  bool CopyScreen(const RECT& screen_rect, Surface& into) override;
+
   DWORD TickCount() override;
   void DispatchPendingEvents() override;
   bool WaitForEvents(int timeout_ms) override;
   void Wake() override;
 
-  // The window manager minimised (true) or restored (false) a window on its own, for example from
-  // a task bar. The input sink has no such event yet; until it has, this is how the window system
-  // can hear of it.
-  void SetIconicChangeHandler(std::function<void(NativeWindow, bool)> handler) { on_iconic_change_ = std::move(handler); }
-
   // For tests and diagnostics.
   const Connection& connection() const { return *connection_; }
+  Window drag_outline_window() const { return drag_outline_.window(); }
   bool PresentsThroughShm(NativeWindow window) const;
 
  private:
@@ -80,7 +90,8 @@ class X11Backend final : public DisplayBackend {
     bool popup = false;
     bool mapped = false;
     bool topmost = false;
-    bool iconic = false;           // as the window manager last reported it in WM_STATE
+    bool iconic = false;           // as we last asked for it or the window manager last reported it
+    unsigned long iconic_serial = 0;  // request serial of our last minimise or restore
     std::unique_ptr<ImagePresenter> presenter;
   };
 
@@ -89,7 +100,7 @@ class X11Backend final : public DisplayBackend {
   void HandleConfigure(Window window, NativeState& state, const XConfigureEvent& event);
   void HandleKey(Window window, XKeyEvent& event);
   void HandleButton(Window window, const XButtonEvent& event);
-  void HandleWmState(Window window, NativeState& state);
+  void HandleWmState(Window window, NativeState& state, unsigned long serial);
   bool IsFollowedByMotion(Window window);
   void NoteTime(const XEvent& event);
 
@@ -98,13 +109,14 @@ class X11Backend final : public DisplayBackend {
   TextInput text_input_;
   Clipboard clipboard_;
   CursorCache cursors_;
+  SystemTray tray_;
+  DragOutline drag_outline_;
   EventWait wait_;
   InputSink* sink_ = nullptr;
   std::map<Window, NativeState> windows_;
   std::set<unsigned> keys_down_;  // key codes pressed and not yet released, to tell repeats
   Window grab_window_ = 0;
   Time last_event_time_ = CurrentTime;
-  std::function<void(NativeWindow, bool)> on_iconic_change_;
 };
 
 }  // namespace plat::display::x11

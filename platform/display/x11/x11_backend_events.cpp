@@ -61,7 +61,10 @@ void X11Backend::HandleConfigure(Window window, NativeState& state, const XConfi
   if (sink_ != nullptr) sink_->OnConfigured(static_cast<NativeWindow>(window), rect);
 }
 
-void X11Backend::HandleWmState(Window window, NativeState& state) {
+void X11Backend::HandleWmState(Window window, NativeState& state, unsigned long serial) {
+  // A change the manager made before it saw our last minimise or restore is history: reading the
+  // property now could report a state that our request is about to replace.
+  if (serial < state.iconic_serial) return;
   const Atom wm_state = connection_->atoms().wm_state;
   // WM_STATE: the state (withdrawn 0, normal 1, iconic 3) and the icon window.
   auto items = ReadWindowProperty(connection_->display(), window, wm_state, wm_state);
@@ -69,7 +72,7 @@ void X11Backend::HandleWmState(Window window, NativeState& state) {
   bool iconic = items[0] == IconicState;
   if (iconic == state.iconic) return;
   state.iconic = iconic;
-  if (on_iconic_change_) on_iconic_change_(static_cast<NativeWindow>(window), iconic);
+  if (sink_ != nullptr) sink_->OnIconicChange(static_cast<NativeWindow>(window), iconic);
 }
 
 void X11Backend::HandleKey(Window window, XKeyEvent& event) {
@@ -113,6 +116,7 @@ void X11Backend::HandleEvent(XEvent& event) {
     connection_->RefreshKeyboardMapping(event.xmapping);
     return;
   }
+  if (tray_.HandleEvent(event)) return;
   auto it = windows_.find(event.xany.window);
   if (it == windows_.end()) return;
   Window window = it->first;
@@ -135,7 +139,7 @@ void X11Backend::HandleEvent(XEvent& event) {
       state.mapped = true;
       break;
     case PropertyNotify:
-      if (event.xproperty.atom == connection_->atoms().wm_state) HandleWmState(window, state);
+      if (event.xproperty.atom == connection_->atoms().wm_state) HandleWmState(window, state, event.xproperty.serial);
       break;
     case ClientMessage:
       if (event.xclient.message_type == connection_->atoms().wm_protocols &&

@@ -318,6 +318,23 @@ TEST_F(ButtonPaintTest, AcceleratorIsMeasuredWithItsAmpersandAndDrawnWithout) {
   EXPECT_EQ(t.rect.right - t.rect.left, drawn.cx);
 }
 
+TEST_F(ButtonPaintTest, WordWrapBreaksTheCaptionInsideItsPart) {
+  button_->SetBounds(20, 20, 80, 70);
+  button_->SetCaption(u"one two three four five");
+  button_->SetWordWrap(true);
+  TRecordingButtonTheme* theme = UseTheme();
+  theme->texts.clear();
+  Repaint();
+  ASSERT_FALSE(theme->texts.empty());
+  const RECT text = theme->texts.back().rect;
+  const RECT caption = button_->GetCaptionRect();
+  const plat::SIZE line = ThemeTextExtent(theme, 0, u"one", false);
+  EXPECT_EQ(caption.right - caption.left, 80 - 4 - 10);
+  EXPECT_LE(text.right - text.left, caption.right - caption.left);
+  EXPECT_GE(text.bottom - text.top, 2 * line.cy);  // more than one line
+  EXPECT_GE(text.left, caption.left);
+}
+
 TEST_F(ButtonPaintTest, ThemeDrawsFaceTextThenGlyphFromTheImageList) {
   button_->SetBounds(20, 20, 80, 30);
   fw::TImageList images(16, 16);

@@ -15,6 +15,7 @@
 #include "skin/controls/te_memo.h"
 #include "skin/controls/te_scroll_bar.h"
 #include "skin/controls/te_sub_scroll_bar.h"
+#include "skin/graphics/te_utils_system.h"
 
 namespace {
 
@@ -150,6 +151,28 @@ TEST_F(MemoScrollTest, ArrowClickScrollsTheMemoByOneLine) {
   ClickBar(3);  // the up arrow
   EXPECT_EQ(FirstLine(), 0);
   EXPECT_EQ(scrolls_, (Scrolls{{plat::SB_LINEUP, 0}, {plat::SB_ENDSCROLL, 0}}));
+}
+
+TEST_F(MemoScrollTest, HeldArrowKeepsScrollingTheMemoUntilReleased) {
+  AppendLines(0, 60);
+  plat::SendMessage(MemoWindow(), plat::WM_VSCROLL, plat::SB_TOP, 0);
+  Pump();
+  scrolls_.clear();
+  const int down_arrow = Bar()->Height() - 3;
+  const int delay = te::GetKeyBoardDelayInterval();
+  const int rate = te::GetKeyBoardSpeedInterval();
+  MouseButton(Bar(), BarMiddle(), down_arrow, true);
+  // The first step at once, the second after the delay, then one per repeat interval.
+  Advance(static_cast<plat::DWORD>(delay + 3 * rate + 5));
+  const int lines = FirstLine();
+  EXPECT_GE(lines, 4);
+  MouseButton(Bar(), BarMiddle(), down_arrow, false);
+  Advance(static_cast<plat::DWORD>(3 * rate));
+  EXPECT_EQ(FirstLine(), lines);
+  EXPECT_EQ(Bar()->Position(), lines);
+  ASSERT_EQ(static_cast<int>(scrolls_.size()), lines + 1);
+  for (int i = 0; i < lines; ++i) EXPECT_EQ(scrolls_[static_cast<std::size_t>(i)].first, plat::SB_LINEDOWN);
+  EXPECT_EQ(scrolls_.back().first, plat::SB_ENDSCROLL);
 }
 
 TEST_F(MemoScrollTest, TrackClickSendsPageDownWithTheTargetPosition) {

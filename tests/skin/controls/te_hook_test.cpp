@@ -179,6 +179,18 @@ TEST_F(HookTest, HookKeepsWorkingAfterTheWindowIsRecreated) {
                        "first after ping"}));
 }
 
+TEST_F(HookTest, ALostHookWindowIsMadeAgain) {
+  AttachBoth();
+  const plat::HWND hook_window = te::TTeHook::GetHookHandle();
+  plat::DestroyWindow(hook_window);  // as a program closing every window of the thread would
+  control_->RecreateWnd();
+  EXPECT_NE(te::TTeHook::GetHookHandle(), hook_window);
+  Pump();
+  Send(kPing);
+  EXPECT_EQ(log_, (Log{"second before ping", "first before ping", "control ping", "second after ping",
+                       "first after ping"}));
+}
+
 TEST_F(HookTest, LastHookLeavingRestoresTheProcedureAndReleasesTheControlHook) {
   const auto framework_proc = plat::GetWindowLongPtr(control_->WindowHandle(), plat::GWLP_WNDPROC);
   AttachBoth();

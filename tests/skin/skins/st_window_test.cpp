@@ -2,6 +2,8 @@
 // modes, and what each drawing operation leaves to the others.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/gdi/gdi.h"
 #include "tests/skin/skins/st_theme_fixture.h"
 
@@ -152,6 +154,36 @@ TEST_F(SkinWindow, RegionCoversTheWindow) {
   EXPECT_RECT(box, 0, 0, 354, 390);
   plat::DeleteObject(region);
   EXPECT_EQ(theme_->WindowGetRegion(kwscMessage, kWindow, "default"), nullptr);
+}
+
+}  // namespace
+}  // namespace st_test
+
+namespace st_test {
+namespace {
+
+TEST_F(SkinTheme, RectanglesAtTheEndsOfTheIntRangeAreAnsweredWithoutOverflow) {
+  using namespace te;
+  const RECT corner{INT_MAX - 400, INT_MAX - 400, INT_MAX, INT_MAX};
+  const TteWindowInfo info = WindowInfo(corner, {}, RECT{}, TteWindowButtons{kwbClose, kwbMin, kwbSysMenu}, u"x", false);
+  const RECT client = theme_->WindowGetClientRect(kwscStandard, corner, "default");
+  EXPECT_EQ(client.left, INT_MAX - 396);
+  EXPECT_EQ(client.bottom, INT_MAX - 4);
+  EXPECT_EQ(theme_->WindowGetButtonRect(kwscStandard, info, kwbClose, "default").right, INT_MAX - 11);
+  EXPECT_EQ(theme_->WindowGetHitTest(kwscStandard, info, INT_MAX - 200, INT_MAX - 200, "default"), kwhtClient);
+  EXPECT_EQ(theme_->WindowGetHitTest(kwscStandard, info, INT_MAX - 200, INT_MAX - 390, "default"), kwhtCaption);
+  Target target(8, 8);
+  theme_->WindowDrawText(kwscStandard, target.Canvas(), info, theme_->WindowGetTitleRect(kwscStandard, info, "default"),
+                         "default");
+  // Wider than an int can measure: the objects hold it to the int range, and nothing overflows.
+  const RECT huge{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  const TteWindowInfo huge_info = WindowInfo(huge, {}, RECT{}, TteWindowButtons{kwbClose}, u"x", true);
+  theme_->WindowGetClientRect(kwscStandard, huge, "default");
+  theme_->WindowGetHitTest(kwscStandard, huge_info, 0, 0, "default");
+  const RECT memo = theme_->MemoGetClientRect(kmscMemo, target.Canvas(), MemoInfo(huge, kmdsNormal), "default");
+  EXPECT_EQ(memo.right, INT_MAX - 4);
+  const RECT edge{INT_MAX - 2, INT_MIN, INT_MAX, INT_MIN + 2};
+  EXPECT_EQ(theme_->EditGetClientRect(kescEdit, target.Canvas(), EditInfo(edge, kedsNormal), "default").top, INT_MIN + 4);
 }
 
 }  // namespace

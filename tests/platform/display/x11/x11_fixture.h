@@ -23,7 +23,7 @@ using plat::display::MouseButton;
 using plat::display::NativeWindow;
 
 struct InputRecord {
-  enum Kind { kMotion, kButton, kWheel, kCrossing, kKey, kFocus, kClose, kConfigured };
+  enum Kind { kMotion, kButton, kWheel, kCrossing, kKey, kFocus, kClose, kConfigured, kIconic, kTrayButton, kTray };
   InputRecord(Kind k, NativeWindow w, plat::POINT p = {}) : kind(k), window(w), point(p) {}
 
   Kind kind;
@@ -36,6 +36,7 @@ struct InputRecord {
   bool repeat = false;
   std::string text;
   plat::RECT rect{};
+  plat::display::TrayIcon tray = 0;
 };
 
 class RecordingSink : public plat::display::InputSink {
@@ -76,6 +77,24 @@ class RecordingSink : public plat::display::InputSink {
   void OnConfigured(NativeWindow w, const plat::RECT& rect) override {
     InputRecord r(InputRecord::kConfigured, w);
     r.rect = rect;
+    Add(r);
+  }
+
+  void OnIconicChange(NativeWindow w, bool iconic) override {
+    InputRecord r(InputRecord::kIconic, w);
+    r.down = iconic;
+    Add(r);
+  }
+  void OnTrayIconButton(plat::display::TrayIcon icon, MouseButton b, bool down, plat::POINT p, plat::DWORD) override {
+    InputRecord r(InputRecord::kTrayButton, 0, p);
+    r.tray = icon;
+    r.button = b;
+    r.down = down;
+    Add(r);
+  }
+  void OnTrayAvailability(bool available) override {
+    InputRecord r(InputRecord::kTray, 0);
+    r.down = available;
     Add(r);
   }
 

@@ -176,11 +176,14 @@ TEST_F(X11Test, StateChangesOfAMappedWindowAreRequestsToTheWindowManager) {
 TEST_F(X11Test, ManagerMinimiseAndRestoreAreReported) {
   TestSurface surface(100, 80, 0xFF000000);
   NativeWindow window = ShowWindow({10, 10, 110, 90}, surface);
-  std::vector<bool> changes;
-  backend_->SetIconicChangeHandler([&](NativeWindow w, bool iconic) {
-    EXPECT_EQ(w, window);
-    changes.push_back(iconic);
-  });
+  auto changes = [&] {
+    std::vector<bool> out;
+    for (const InputRecord& r : sink_.OfKind(InputRecord::kIconic)) {
+      EXPECT_EQ(r.window, window);
+      out.push_back(r.down);
+    }
+    return out;
+  };
   // What a manager writes: the ICCCM state and an icon window.
   Atom wm_state = A(client_, "WM_STATE");
   auto set_state = [&](long value) {
@@ -191,10 +194,10 @@ TEST_F(X11Test, ManagerMinimiseAndRestoreAreReported) {
   };
   set_state(NormalState);  // no change: not reported
   set_state(IconicState);
-  ASSERT_TRUE(PumpUntil([&] { return changes.size() == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return changes().size() == 1; }));
   set_state(NormalState);
-  ASSERT_TRUE(PumpUntil([&] { return changes.size() == 2; }));
-  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+  ASSERT_TRUE(PumpUntil([&] { return changes().size() == 2; }));
+  EXPECT_EQ(changes(), (std::vector<bool>{true, false}));
 }
 
 TEST_F(X11Test, ScreenAndWorkArea) {
