@@ -191,7 +191,23 @@ void TTeDefaultForm::SetWindowState(TTeWindowState value) {
 }
 
 void TTeDefaultForm::OptionChanged(fw::TObject*) {
-  if (!Loading()) Update();
+  if (Loading()) return;
+  ApplyBlending();
+  Update();
+}
+
+void TTeDefaultForm::ApplyBlending() {
+  fw::TCustomForm* form = Form();
+  if (form == nullptr || !form->HandleAllocated() || Designing()) return;
+  const plat::HWND hwnd = form->WindowHandle();
+  const plat::LONG ex_style = plat::GetWindowLong(hwnd, plat::GWL_EXSTYLE);
+  if (blending_->Enabled()) {
+    plat::SetWindowLong(hwnd, plat::GWL_EXSTYLE, ex_style | static_cast<plat::LONG>(plat::WS_EX_LAYERED));
+    // Without a compositor this fails and the window stays opaque.
+    plat::SetLayeredWindowAttributes(hwnd, 0, static_cast<plat::BYTE>(blending_->Value()), plat::LWA_ALPHA);
+  } else if ((ex_style & static_cast<plat::LONG>(plat::WS_EX_LAYERED)) != 0) {
+    plat::SetWindowLong(hwnd, plat::GWL_EXSTYLE, ex_style & ~static_cast<plat::LONG>(plat::WS_EX_LAYERED));
+  }
 }
 
 void TTeDefaultForm::Notification(fw::TComponent* component, fw::TOperation operation) {
@@ -255,6 +271,7 @@ void TTeDefaultForm::Loaded() {
     Update();
   }
   OnCreate(this);
+  ApplyBlending();
   ApplyStayOnTop();
   hover_timer_->SetEnabled(true);
   GetIconFast();

@@ -56,10 +56,10 @@ RECT TTeDefaultForm::GetParentRect() {
       return r;
     }
   }
-  // A top-level window's monitor area: the work area, or the whole screen for a topmost form.
-  if (stay_on_top_) {
-    return RECT{0, 0, plat::GetSystemMetrics(plat::SM_CXSCREEN), plat::GetSystemMetrics(plat::SM_CYSCREEN)};
-  }
+  // A top-level window's monitor: its work area, or the whole monitor for a topmost form.
+  plat::MONITORINFO info;
+  const plat::HMONITOR monitor = plat::MonitorFromWindow(GetHandle(), plat::MONITOR_DEFAULTTONEAREST);
+  if (monitor != nullptr && plat::GetMonitorInfo(monitor, &info)) return stay_on_top_ ? info.rcMonitor : info.rcWork;
   RECT work{};
   plat::SystemParametersInfo(plat::SPI_GETWORKAREA, 0, &work, 0);
   return work;
