@@ -237,6 +237,9 @@ class TTeDefaultForm : public TTeHook, private TTeWindowStateHost {
   void PaintClassicCaption(fw::TCanvas& canvas, const RECT& band);
   void PaintClassicButton(fw::TCanvas& canvas, TTeBorderIcon icon);
   void PaintShadow(TteBitmap& target);
+  // Keeps what the screen shows under the window's new rectangle (screen coordinates), for the
+  // shadow to lie over.
+  void CopyScreen(const RECT& screen_rect, bool refresh);
   void PaintBackground(plat::HDC dc, const RECT* partial);
   void CopyFrameStrips(TteBitmap& source, plat::HDC dc);
 
@@ -281,6 +284,7 @@ class TTeDefaultForm : public TTeHook, private TTeWindowStateHost {
   std::unique_ptr<fw::TCanvas> canvas_;
   std::unique_ptr<TteBitmap> persistent_buffer_;
   std::unique_ptr<TteBitmap> screen_copy_;
+  RECT screen_copy_rect_{};
   std::unique_ptr<fw::TTimer> hover_timer_;
   std::unique_ptr<fw::TIcon> icon_;
   std::unique_ptr<fw::TPopupMenu> system_menu_;

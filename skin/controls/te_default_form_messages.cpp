@@ -278,6 +278,17 @@ void TTeDefaultForm::WMWindowPosChanging(fw::TMessage& m) {
     frame_height_ = full_height_ - shadow;
   }
   if (frame_changed) UpdateNonClientArea();
+  if (ShadowShown() && plat::GetParent(GetHandle()) == nullptr) {
+    // The screen under the new place, taken before the window covers it.
+    RECT now{};
+    plat::GetWindowRect(GetHandle(), &now);
+    const int x = no_move ? now.left : wp->x;
+    const int y = no_move ? now.top : wp->y;
+    const int cx = no_size ? RectWidth(now) : wp->cx;
+    const int cy = no_size ? RectHeight(now) : wp->cy;
+    CopyScreen(RECT{x, y, x + cx, y + cy}, (wp->flags & plat::SWP_SHOWWINDOW) != 0);
+    wp->flags |= plat::SWP_NOCOPYBITS;
+  }
   if (size_changed) ChangeSize();
 }
 

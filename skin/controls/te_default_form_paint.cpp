@@ -120,6 +120,56 @@ void TTeDefaultForm::CopyFrameStrips(TteBitmap& source, plat::HDC dc) {
   }
 }
 
+namespace {
+
+constexpr std::uint32_t kShadowAlphas[] = {8, 58, 108, 128};
+
+// Lays the shadow's grey over what the bitmap holds in the band `layers[0]`: each pixel once, at
+// the alpha of the smallest of the nested layers that holds it.
+void BlendShadowBand(TteBitmap& target, const RECT (&layers)[4]) {
+  const RECT c = IntersectRects(layers[0], RECT{0, 0, target.Width(), target.Height()});
+  if (IsRectEmpty(c)) return;
+  constexpr std::uint32_t kGrey = 0x3F;
+  for (int y = c.top; y < c.bottom; ++y) {
+    TteColor* p = target.GetPixelPtr(c.left, y);
+    for (int x = c.left; x < c.right; ++x, ++p) {
+      std::uint32_t alpha = 0;
+      for (int i = 0; i < 4; ++i) {
+        const RECT& l = layers[i];
+        if (x >= l.left && x < l.right && y >= l.top && y < l.bottom) alpha = kShadowAlphas[i];
+      }
+      std::uint32_t out = 0xFF000000u;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t under = (*p >> shift) & 0xFF;
+        out |= ((under * (255 - alpha) + kGrey * alpha + 127) / 255) << shift;
+      }
+      *p = out;
+    }
+  }
+}
+
+}  // namespace
+
+void TTeDefaultForm::CopyScreen(const RECT& screen_rect, bool refresh) {
+  // Also while Update changes the frame: a shadow switched on grows the window, and the new bands
+  // need what the screen shows there before the window covers it.
+  if (Designing() || Form() == nullptr || IsRectEmpty(screen_rect)) return;
+  if (!refresh && screen_rect == screen_copy_rect_) return;
+  auto copy = std::make_unique<TteBitmap>();
+  copy->SetSize(RectWidth(screen_rect), RectHeight(screen_rect));
+  plat::CopyScreenToDC(copy->DC(), 0, 0, &screen_rect);
+  // Where the old place overlaps the new one the screen shows the window itself; the old copy
+  // still has what lies under it.
+  const RECT overlap = IntersectRects(screen_rect, screen_copy_rect_);
+  if (!refresh && !IsRectEmpty(overlap) && !screen_copy_->Empty()) {
+    plat::BitBlt(copy->DC(), overlap.left - screen_rect.left, overlap.top - screen_rect.top, RectWidth(overlap),
+                 RectHeight(overlap), screen_copy_->DC(), overlap.left - screen_copy_rect_.left,
+                 overlap.top - screen_copy_rect_.top, plat::SRCCOPY);
+  }
+  screen_copy_ = std::move(copy);
+  screen_copy_rect_ = screen_rect;
+}
+
 void TTeDefaultForm::PaintShadow(TteBitmap& target) {
   const int size = shadow_->Size();
   const RECT b = GetClientBounds();
@@ -128,21 +178,28 @@ void TTeDefaultForm::PaintShadow(TteBitmap& target) {
   const TteColor key = 0x007F007F;
   target.FillRect(RECT{client_right, 0, full_width_, size}, key);
   target.FillRect(RECT{0, client_bottom, size, full_height_}, key);
-  // Four nested layers of a dark grey, each a pixel smaller on the outer sides, fade the shadow
-  // out towards its edges.
-  const std::uint8_t alphas[] = {8, 58, 108, 128};
-  RECT right{client_right, size, full_width_, client_bottom};
-  RECT bottom{size, client_bottom, frame_width_, full_height_};
-  RECT corner{client_right, client_bottom, full_width_, full_height_};
-  for (std::uint8_t alpha : alphas) {
-    const TteColor color = (static_cast<TteColor>(alpha) << 24) | 0x3F3F3F;
-    target.FillRect(right, color);
-    target.FillRect(bottom, color);
-    target.FillRect(corner, color);
-    right = RECT{right.left, right.top + 1, right.right - 1, right.bottom};
-    bottom = RECT{bottom.left + 1, bottom.top, bottom.right, bottom.bottom - 1};
-    corner = RECT{corner.left, corner.top, corner.right - 1, corner.bottom - 1};
+  const RECT right{client_right, size, full_width_, client_bottom};
+  const RECT bottom{size, client_bottom, frame_width_, full_height_};
+  const RECT corner{client_right, client_bottom, full_width_, full_height_};
+  // What the screen shows there lies under the shadow.
+  if (!screen_copy_->Empty()) {
+    for (const RECT& r : {right, bottom, corner}) {
+      if (IsRectEmpty(r)) continue;
+      plat::BitBlt(target.DC(), r.left, r.top, RectWidth(r), RectHeight(r), screen_copy_->DC(), r.left, r.top,
+                   plat::SRCCOPY);
+    }
   }
+  // Four nested layers of a dark grey, each a pixel smaller on the band's outer sides, darken it
+  // more towards the frame.
+  RECT right_layers[4], bottom_layers[4], corner_layers[4];
+  for (int i = 0; i < 4; ++i) {
+    right_layers[i] = RECT{right.left, right.top + i, right.right - i, right.bottom};
+    bottom_layers[i] = RECT{bottom.left + i, bottom.top, bottom.right, bottom.bottom - i};
+    corner_layers[i] = RECT{corner.left, corner.top, corner.right - i, corner.bottom - i};
+  }
+  BlendShadowBand(target, right_layers);
+  BlendShadowBand(target, bottom_layers);
+  BlendShadowBand(target, corner_layers);
 }
 
 // --- the theme-less frame

@@ -1,7 +1,7 @@
 // q88-form-demo: two skinned test forms with every caption button, one active and one inactive,
 // drawn by the theme-less frame or by a skin file.
 //
-// Usage: q88-form-demo [--skin FILE] [--png OUT] [--headless]
+// Usage: q88-form-demo [--skin FILE] [--png OUT] [--headless] [--shadow]
 // With the headless display (the default without $DISPLAY) it writes a PNG of the screen (OUT,
 // or form-demo.png) and exits. On a real display the forms stay up until both are closed; with
 // --png the screen is also written once the forms have painted.
@@ -32,6 +32,7 @@ struct Options {
   std::string skin;
   std::string png;
   bool headless = false;
+  bool shadow = false;
 };
 
 bool ParseArguments(int argc, char** argv, Options& options) {
@@ -43,6 +44,8 @@ bool ParseArguments(int argc, char** argv, Options& options) {
       options.png = argv[++i];
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--shadow") {
+      options.shadow = true;
     } else {
       return false;
     }
@@ -51,12 +54,12 @@ bool ParseArguments(int argc, char** argv, Options& options) {
 }
 
 // A form with every caption button the skinner offers, help included.
-std::string FormText(const std::string& name, int left, int top, const std::string& caption) {
+std::string FormText(const std::string& name, int left, int top, const std::string& caption, bool shadow) {
   return "object " + name + ": TForm\n  Left = " + std::to_string(left) + "\n  Top = " + std::to_string(top) +
          "\n  ClientWidth = 360\n  ClientHeight = 150\n  Caption = '" + caption +
          "'\n  Color = clBtnFace\n  object Skin: TTeForm\n"
-         "    BorderIcons = [kbiClose, kbiSystemMenu, kbiMinimize, kbiMaximize, kbiHelp, kbiRollup, kbiTray]\n"
-         "  end\nend\n";
+         "    BorderIcons = [kbiClose, kbiSystemMenu, kbiMinimize, kbiMaximize, kbiHelp, kbiRollup, kbiTray]\n" +
+         (shadow ? "    Shadow.Enabled = True\n    Shadow.Size = 6\n" : "") + "  end\nend\n";
 }
 
 fw::TForm* MakeForm(fw::TApplication& app, const std::string& text) {
@@ -72,7 +75,7 @@ fw::TForm* MakeForm(fw::TApplication& app, const std::string& text) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseArguments(argc, argv, options)) {
-    std::fprintf(stderr, "usage: q88-form-demo [--skin FILE] [--png OUT] [--headless]\n");
+    std::fprintf(stderr, "usage: q88-form-demo [--skin FILE] [--png OUT] [--headless] [--shadow]\n");
     return 2;
   }
   plat::display::HeadlessBackend* headless = nullptr;
@@ -97,8 +100,8 @@ int main(int argc, char** argv) {
     }
     te::ThemeManager()->ChangeTheme(std::move(theme));
   }
-  fw::TForm* active = MakeForm(app, FormText("ActiveForm", 40, 40, "Active form: every caption button"));
-  MakeForm(app, FormText("InactiveForm", 460, 40, "Inactive form"));
+  fw::TForm* active = MakeForm(app, FormText("ActiveForm", 40, 40, "Active form: every caption button", options.shadow));
+  MakeForm(app, FormText("InactiveForm", 460, 40, "Inactive form", options.shadow));
   // A real display hands the focus to the window shown last once it is mapped; take it back after
   // that has happened.
   for (int i = 0; i < 20; ++i) {

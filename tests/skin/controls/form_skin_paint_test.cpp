@@ -71,6 +71,25 @@ TEST_F(FormSkinTest, TheShadowWidensTheWindowAndItsShape) {
   EXPECT_TRUE(plat::PtInRegion(region, width + 3, height + 3));  // the shadow's corner
   EXPECT_FALSE(plat::PtInRegion(region, width + 3, 2));          // right of the frame's top
   plat::DeleteObject(region);
+  // The shadow darkens the desktop behind it, little at its outer edge and most by the frame.
+  const auto blend = [](std::uint32_t under, std::uint32_t alpha) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      out |= ((((under >> shift) & 0xFF) * (255 - alpha) + 0x3F * alpha + 127) / 255) << shift;
+    }
+    return out;
+  };
+  plat::FlushWindowDrawing();
+  const std::vector<std::uint32_t> screen = display_->ComposeScreen();
+  const int stride = display_->ScreenSize().cx;
+  auto at = [&](int x, int y) {
+    const plat::POINT p = Screen(x, y);
+    return screen[static_cast<std::size_t>(p.y) * stride + p.x] & 0xFFFFFF;
+  };
+  const std::uint32_t desktop = 0x3A6EA5;
+  EXPECT_EQ(at(width + 5, height / 2), blend(desktop, 8));
+  EXPECT_EQ(at(width + 2, height / 2), blend(desktop, 128));
+  EXPECT_EQ(at(width / 2, height + 5), blend(desktop, 8));
 }
 
 TEST_F(FormSkinTest, TheWholeWindowIsClientWithDisabledNCArea) {
