@@ -109,7 +109,8 @@ std::unique_ptr<TteBitmap> RenderGallery(te::TteTheme& theme, const std::string&
 void WriteBitmapPng(const TteBitmap& bitmap, const std::string& path) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
   for (int y = 0; y < bitmap.Height(); ++y) {
-    std::copy_n(bitmap.GetScanLine(y), bitmap.Width(), pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.Width());
+    std::copy_n(bitmap.GetScanLine(y), bitmap.Width(),
+                pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.Width());
   }
   const std::string temporary = path + ".part";
   std::string error;

@@ -19,7 +19,8 @@ namespace st_test {
 
 inline std::unique_ptr<te::TTeSkinFile> LoadTheme(const std::string& bytes) {
   auto theme = std::make_unique<te::TTeSkinFile>();
-  fw::TMemoryStream stream(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  fw::TMemoryStream stream(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   EXPECT_TRUE(theme->LoadFromStream(stream));
   return theme;
 }

@@ -20,7 +20,8 @@ namespace {
 using namespace te;
 
 fw::TMemoryStream StreamOf(const std::string& bytes) {
-  return fw::TMemoryStream(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  return fw::TMemoryStream(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::string BytesOf(fw::TMemoryStream& stream) {
@@ -43,13 +44,9 @@ TEST(SkinThemeKind, NameConfigAndStreamCheck) {
     bool recognised;
   };
   const Case cases[] = {
-      {ThemeSkinBytes(), true},
-      {std::string("_UCT\0rest", 9), true},
-      {"ZULZ", true},  // a compressed payload without a signature
-      {"ZUL", false},
-      {std::string("_UCT", 4), false},
-      {"TTK1....", false},
-      {"", false},
+      {ThemeSkinBytes(), true}, {std::string("_UCT\0rest", 9), true}, {"ZULZ", true},  // a compressed payload without a
+                                                                                       // signature
+      {"ZUL", false},           {std::string("_UCT", 4), false},      {"TTK1....", false}, {"", false},
   };
   for (const Case& c : cases) {
     fw::TMemoryStream stream = StreamOf(c.bytes);
@@ -98,7 +95,8 @@ TEST(SkinThemeLoad, SkinsWithoutObjectsAreRefusedAndBadBytesRaise) {
   EXPECT_ANY_THROW(theme.LoadFromStream(truncated));
   EXPECT_FALSE(theme.IsWindowDefined(kwscStandard, "default"));
   Target target(20, 20);
-  theme.WindowDraw(kwscStandard, target.Canvas(), WindowInfo(RECT{0, 0, 20, 20}, {}, RECT{}, {}, u"", false), "default");
+  theme.WindowDraw(kwscStandard, target.Canvas(), WindowInfo(RECT{0, 0, 20, 20}, {}, RECT{}, {}, u"", false),
+                   "default");
   EXPECT_TRUE(target.Untouched(5, 5));
 
   // A good skin afterwards loads as usual.
