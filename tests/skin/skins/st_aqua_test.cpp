@@ -34,9 +34,10 @@ bool SamePixels(const Target& a, const Target& b) {
   return true;
 }
 
-class Aqua : public ::testing::Test {
+class Aqua : public SkinThemeTest {
  protected:
   void SetUp() override {
+    SkinThemeTest::SetUp();
     const std::string bytes = AquaBytes();
     ASSERT_FALSE(bytes.empty()) << "build the q88_aqua_skin target first";
     theme_ = LoadTheme(bytes);

@@ -9,6 +9,8 @@ namespace {
 
 using namespace te;
 
+using SkinControlsWithoutEdit = SkinThemeTest;
+
 using SkinControls = SkinTheme;
 
 TEST_F(SkinControls, ButtonDrawStatesPickTheFaceState) {
@@ -99,7 +101,7 @@ TEST_F(SkinControls, MemoAndEditUseTheEditObject) {
   EXPECT_TRUE(button.Shows(8, 8, kFacePressed));
 }
 
-TEST(SkinControlsWithoutEdit, MemoIsNotDefined) {
+TEST_F(SkinControlsWithoutEdit, MemoIsNotDefined) {
   se::TSeSkinSource skin;
   BuildThemeSkin(skin);
   std::unique_ptr<se::TSeSkinObject> edit = skin.Remove(skin.GetObjectByName("Edit"));

@@ -19,6 +19,9 @@ namespace {
 
 using namespace te;
 
+using SkinThemeKind = SkinThemeTest;
+using SkinThemeLoad = SkinThemeTest;
+
 fw::TMemoryStream StreamOf(const std::string& bytes) {
   return fw::TMemoryStream(
       std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
@@ -30,7 +33,7 @@ std::string BytesOf(fw::TMemoryStream& stream) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-TEST(SkinThemeKind, NameConfigAndStreamCheck) {
+TEST_F(SkinThemeKind, NameConfigAndStreamCheck) {
   EXPECT_EQ(TTeSkinFile::GetThemeName(), "Tessary 3 theme");
   const TteThemeConfig config = TTeSkinFile::GetThemeConfig();
   EXPECT_FALSE(config.BuiltIn);
@@ -54,7 +57,7 @@ TEST(SkinThemeKind, NameConfigAndStreamCheck) {
   }
 }
 
-TEST(SkinThemeKind, RegistrationLetsTheManagerBuildTheThemeFromAStream) {
+TEST_F(SkinThemeKind, RegistrationLetsTheManagerBuildTheThemeFromAStream) {
   RegisterSkinFileTheme();
   RegisterSkinFileTheme();
   int registered = 0;
@@ -78,7 +81,7 @@ TEST(SkinThemeKind, RegistrationLetsTheManagerBuildTheThemeFromAStream) {
   UnregisterTheme(TTeSkinFile::ThemeClass());
 }
 
-TEST(SkinThemeLoad, SkinsWithoutObjectsAreRefusedAndBadBytesRaise) {
+TEST_F(SkinThemeLoad, SkinsWithoutObjectsAreRefusedAndBadBytesRaise) {
   TTeSkinFile theme;
   se::TSeSkinSource empty;
   std::ostringstream out;
@@ -99,13 +102,27 @@ TEST(SkinThemeLoad, SkinsWithoutObjectsAreRefusedAndBadBytesRaise) {
                    "default");
   EXPECT_TRUE(target.Untouched(5, 5));
 
+  // A compressed payload without its signature is read by the compressed variant.
+  se::TSeSkinSource skin;
+  BuildThemeSkin(skin);
+  std::ostringstream compressed;
+  se::TSeSkinFilterCompressed zukn;
+  zukn.SetSkinSource(&skin);
+  zukn.WriteSkin(compressed);
+  se::SetDefaultFilter(&se::TSeSkinFilterUncompressed::ClassInfo());
+  fw::TMemoryStream bare = StreamOf(compressed.str().substr(5));
+  ASSERT_TRUE(TTeSkinFile::CheckStream(bare));
+  bare.SetPosition(0);
+  EXPECT_TRUE(theme.LoadFromStream(bare));
+  EXPECT_TRUE(theme.IsButtonDefined(kbscButton, "default"));
+
   // A good skin afterwards loads as usual.
   fw::TMemoryStream good = StreamOf(bytes);
   EXPECT_TRUE(theme.LoadFromStream(good));
   EXPECT_TRUE(theme.IsWindowDefined(kwscStandard, "default"));
 }
 
-TEST(SkinThemeLoad, SaveKeepsShiftedTablesAndUnshiftedImages) {
+TEST_F(SkinThemeLoad, SaveKeepsShiftedTablesAndUnshiftedImages) {
   auto theme = LoadTheme(ThemeSkinBytes());
   const TColor border = theme->Colors()->GetColor(ktcBorder);
   const TteColor close_pixel = theme->LoadedSource().Bitmaps().GetImage(0)->GetPixel(1, 1);
@@ -127,7 +144,7 @@ TEST(SkinThemeLoad, SaveKeepsShiftedTablesAndUnshiftedImages) {
   EXPECT_EQ(reloaded->Colors()->GetColor(ktcBorder), ShiftColorHue(shifted_once, 30));
 }
 
-TEST(SkinThemeLoad, ShiftsApplyToAFreshCopyEachTime) {
+TEST_F(SkinThemeLoad, ShiftsApplyToAFreshCopyEachTime) {
   auto theme = LoadTheme(ThemeSkinBytes());
   const TteColor original = theme->WorkingSource().Bitmaps().GetImage(0)->GetPixel(1, 1);
   theme->ChangeThemeHue(40);
@@ -142,7 +159,7 @@ TEST(SkinThemeLoad, ShiftsApplyToAFreshCopyEachTime) {
   EXPECT_NE(theme->Entry(kseFormClient), nullptr);
 }
 
-TEST(SkinThemeLoad, AssignCopiesTheSkinAndFileRoundTrips) {
+TEST_F(SkinThemeLoad, AssignCopiesTheSkinAndFileRoundTrips) {
   auto source = LoadTheme(ThemeSkinBytes());
   source->ChangeThemeHue(20);
   TTeSkinFile copy;
