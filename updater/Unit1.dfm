@@ -57,6 +57,7 @@ object Form1: TForm1
     Font.Name = #33775#24247#31895#22291#39636
     Font.Style = []
     ParentFont = False
+    Transparent = True
   end
   object Label4: TLabel
     Left = 1
@@ -71,6 +72,7 @@ object Form1: TForm1
     Font.Name = #33775#24247#32048#22291#39636
     Font.Style = []
     ParentFont = False
+    Transparent = True
   end
   object ProgressBar1: TProgressBar
     Left = 1
@@ -80,7 +82,7 @@ object Form1: TForm1
     Anchors = [akLeft, akTop, akRight, akBottom]
     TabOrder = 0
   end
-  object mReceive: TMemo
+  object mReceive: TTeMemo
     Left = 1
     Top = 17
     Width = 353
@@ -112,7 +114,7 @@ object Form1: TForm1
     ScrollBars = ssVertical
     TabOrder = 1
   end
-  object Button_Download: TButton
+  object Button_Download: TTeButton
     Left = 1
     Top = 297
     Width = 169
@@ -123,11 +125,13 @@ object Form1: TForm1
     Font.Height = -20
     Font.Name = 'MS Sans Serif'
     Font.Style = []
+    FontOptions.SizeDelta = 10
+    ImageIndex = 0
     ParentFont = False
     TabOrder = 4
     OnClick = Button_DownloadClick
   end
-  object Button_Exit_System: TButton
+  object Button_Exit_System: TTeButton
     Left = 185
     Top = 297
     Width = 169
@@ -138,8 +142,28 @@ object Form1: TForm1
     Font.Height = -20
     Font.Name = 'MS Sans Serif'
     Font.Style = []
+    FontOptions.SizeDelta = 10
+    ImageIndex = 0
     ParentFont = False
     TabOrder = 5
     OnClick = Button_Exit_SystemClick
+  end
+  object TeThemeEngine1: TTeThemeEngine
+    ThemeList = TeThemeList1
+    ThemeIndex = 0
+  end
+  object TeThemeList1: TTeThemeList
+    Themes = <
+      item
+        ThemeStream = @THEME_STREAM@
+      end>
+  end
+  object TeThemeLink1: TTeThemeLink
+    ThemeList = TeThemeList1
+    ThemeIndex = 0
+  end
+  object TeForm1: TTeForm
+    Gravitation.OwnedForm = False
+    ThemeLink = TeThemeLink1
   end
 end

@@ -5,6 +5,10 @@
 #include "platform/sys/process.h"
 #include "platform/sys/system_time.h"
 #include "platform/win/controls/message_box.h"
+#include "skin/controls/te_controls_unit.h"
+#include "skin/controls/te_form_registration.h"
+#include "skin/skins/theme_se3.h"
+#include "skin/theme/te_engine_register.h"
 #include "updater/edition.h"
 #include "updater/image_file.h"
 #include "updater/image_sums.h"
@@ -30,6 +34,12 @@ const fw::TClassInfo& TForm1::StaticClass() {
 }
 
 TForm1::TForm1() {
+  // The window description holds skinned controls, the theme components and the stored skin:
+  // their classes and the skin theme kind must be known before it is read.
+  te::RegisterThemeComponents();
+  te::RegisterSkinFileTheme();
+  te::InitSkinControls();
+  te::RegisterFormSkinner();
   // The serial port keeps the window alive while it waits for the phone, and shows its one
   // message (the port list cannot be read) the way the window shows all others.
   comport_.Set_Message_Pump([] {

@@ -9,12 +9,13 @@
 #include <array>
 #include <string>
 
-#include "framework/controls/button.h"
 #include "framework/controls/form.h"
 #include "framework/controls/memo.h"
 #include "framework/controls/progress_bar.h"
 #include "serial/comport.h"
 #include "serial/progress_bar.h"
+#include "skin/controls/te_button.h"
+#include "skin/controls/te_memo.h"
 
 namespace q88 {
 
@@ -53,10 +54,10 @@ class TForm1 : public fw::TForm {
   // The start-up test of the image file; returns only when it passes.
   void Checksum(const std::string& name);
 
-  fw::TMemo* mReceive() const { return Find<fw::TMemo>("mReceive"); }
+  te::TTeMemo* mReceive() const { return Find<te::TTeMemo>("mReceive"); }
   fw::TProgressBar* ProgressBar1() const { return Find<fw::TProgressBar>("ProgressBar1"); }
-  fw::TButton* Button_Download() const { return Find<fw::TButton>("Button_Download"); }
-  fw::TButton* Button_Exit_System() const { return Find<fw::TButton>("Button_Exit_System"); }
+  te::TTeButton* Button_Download() const { return Find<te::TTeButton>("Button_Download"); }
+  te::TTeButton* Button_Exit_System() const { return Find<te::TTeButton>("Button_Exit_System"); }
   CComport& Comport() { return comport_; }
   const std::array<char, 64>& Phone_Version() const { return phone_version_; }
 

@@ -4,12 +4,15 @@
 #include "framework/controls/form.h"
 #include "framework/graphics/canvas.h"
 #include "platform/win/win.h"
+#include "skin/controls/te_button.h"
 #include "skin/controls/te_control.h"
 #include "skin/controls/te_control_metrics.h"
 #include "skin/controls/te_hook.h"
 #include "skin/controls/te_hook_list.h"
+#include "skin/controls/te_memo.h"
 #include "skin/controls/te_scroll_bar.h"
 #include "skin/controls/te_shared_buffer.h"
+#include "skin/controls/te_stock_buttons.h"
 #include "skin/controls/te_sysmenu_images.h"
 #include "skin/theme/te_theme.h"
 #include "skin/theme/te_theme_support.h"
@@ -41,7 +44,7 @@ bool InheritsFromName(const fw::TClassInfo& cls, std::string_view name) {
 void InitSkinControls() {
   if (Initialized()) return;
   Initialized() = true;
-  fw::RegisterClassesOf<TTeScrollBar>();
+  fw::RegisterClassesOf<TTeScrollBar, TTeButton, TTeMemo>();
   SetSharedBufferSizeFromScreen();
   SharedBuffer();
   RegisterDrawControlBackground(TTeControl::StaticClass(), &DrawTeControlBackground);
@@ -57,6 +60,7 @@ void DoneSkinControls() {
   FreeSharedBuffer();
   FreeCaptionFonts();
   FreeSysMenuImages();
+  FreeStockButtonGlyphs();
   UnregisterDrawControlBackground("TTeControl");
   UnregisterDrawControlBackground("TTeInplaceScrollBar");
   Initialized() = false;
@@ -67,11 +71,16 @@ void UpdateThemeLink(fw::TControl* control, const TteCustomThemeLink* link, cons
   if (control == nullptr) return;
   TteTheme* theme = GetThemeLink(link);
   RECT r = theme != nullptr ? theme->GetBounds(object_name) : RECT{};
-  if (!IsRectEmpty(r)) {
+  // A theme answers "no bounds" with the zero rectangle; any other answer may leave sides to the
+  // control by giving them negative, so it cannot be judged by its area before they are filled in.
+  const bool imposed = r.left != 0 || r.top != 0 || r.right != 0 || r.bottom != 0;
+  if (imposed) {
     if (r.left < 0) r.left = control->Left();
     if (r.top < 0) r.top = control->Top();
     if (r.right < 0) r.right = control->Left() + control->Width();
     if (r.bottom < 0) r.bottom = control->Top() + control->Height();
+  }
+  if (imposed && !IsRectEmpty(r)) {
     control->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
   } else if (invalidate) {
     control->Invalidate();

@@ -22,8 +22,8 @@ void InitSkinControls();
 void DoneSkinControls();
 
 // Sets the control's bounds to those the theme (of `link`, else the current theme) gives for the
-// object name; a negative side keeps the control's own. Without such bounds, invalidates the
-// control when asked to.
+// object name; a negative side keeps the control's own. Without such bounds (or when they leave
+// no area), invalidates the control when asked to.
 void UpdateThemeLink(fw::TControl* control, const TteCustomThemeLink* link, const std::string& object_name,
                      bool invalidate);
 

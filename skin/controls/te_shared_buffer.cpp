@@ -34,6 +34,11 @@ void SetSharedBufferSizeFromScreen() {
   State().height = plat::GetSystemMetrics(plat::SM_CYSCREEN) + kMargin;
 }
 
+void SetSharedBufferSize(int width, int height) {
+  State().width = width;
+  State().height = height;
+}
+
 int SharedBufferWidth() { return State().width; }
 int SharedBufferHeight() { return State().height; }
 

@@ -11,6 +11,8 @@ namespace te {
 TteBitmap& SharedBuffer();
 // The size the buffer takes: the screen's size plus 500 in each direction, read now.
 void SetSharedBufferSizeFromScreen();
+// Stores the size InitSharedBuffer gives the buffer; the buffer itself keeps its size until then.
+void SetSharedBufferSize(int width, int height);
 int SharedBufferWidth();
 int SharedBufferHeight();
 // Sizes the buffer to the stored width and height.

@@ -59,7 +59,7 @@ TAquaCanvas PaintGrips() {
   TAquaCanvas c(16, 8);
   const TRgba light = Hex(0xFFFFFF, 0.75), dark = Hex(kAccentPressed, 0.45);
   for (int i = 0; i < 3; ++i) {
-    c.Fill(TBox{1, 1 + 2 * i, 7, 2 + 2 * i}, light);   // vertical thumb: lines across
+    c.Fill(TBox{1, 1 + 2 * i, 7, 2 + 2 * i}, light);  // vertical thumb: lines across
     c.Fill(TBox{1, 2 + 2 * i, 7, 3 + 2 * i}, dark);
     c.Fill(TBox{9 + 2 * i, 1, 10 + 2 * i, 7}, light);  // horizontal thumb: lines down
     c.Fill(TBox{10 + 2 * i, 1, 11 + 2 * i, 7}, dark);
@@ -134,21 +134,20 @@ TAquaCanvas PaintProgress() {
   const TRoundRect frame = RoundRect(0, 0, 12, 12, 3);
   c.Fill(frame, Hex(kFieldBorder));
   c.Fill(frame.Inset(1), TGradient(1, 11, {{0, Hex(0xDDE3EA)}, {0.3, Hex(0xF3F5F8)}, {1, Hex(0xFFFFFF)}}));
-  c.Fill(TBox{12, 0, 20, 12}, TGradient(0, 12, {{0, Hex(0x8CC8F4)}, {0.5, Hex(kAccentHot)}, {0.52, Hex(kAccent)},
-                                                 {1, Hex(0x3C93DA)}}));
+  c.Fill(TBox{12, 0, 20, 12},
+         TGradient(0, 12, {{0, Hex(0x8CC8F4)}, {0.5, Hex(kAccentHot)}, {0.52, Hex(kAccent)}, {1, Hex(0x3C93DA)}}));
   c.Fill(TBox{12, 0, 20, 1}, Hex(0xFFFFFF, 0.5));
-  c.Fill(TBox{20, 0, 32, 8}, TGradient(20, 32, {{0, Hex(0x8CC8F4)}, {0.5, Hex(kAccentHot)}, {0.52, Hex(kAccent)},
-                                                 {1, Hex(0x3C93DA)}}, true));
+  c.Fill(
+      TBox{20, 0, 32, 8},
+      TGradient(20, 32, {{0, Hex(0x8CC8F4)}, {0.5, Hex(kAccentHot)}, {0.52, Hex(kAccent)}, {1, Hex(0x3C93DA)}}, true));
   return c;
 }
 
-// SPLITTER.png: a row of three dots.
+// SPLITTER.png: one raised dot, small enough for splitters of either direction.
 TAquaCanvas PaintSplitterGrip() {
-  TAquaCanvas c(14, 4);
-  for (int i = 0; i < 3; ++i) {
-    c.Fill(TCircle{2.5 + 4.5 * i, 2, 1.3}, Hex(0x8D99A6));
-    c.Fill(TCircle{2.5 + 4.5 * i, 1.5, 0.7}, Hex(0xFFFFFF, 0.7));
-  }
+  TAquaCanvas c(4, 4);
+  c.Fill(TCircle{2, 2, 1.4}, Hex(0x8D99A6));
+  c.Fill(TCircle{1.6, 1.6, 0.7}, Hex(0xFFFFFF, 0.7));
   return c;
 }
 
@@ -166,14 +165,16 @@ void AddBars(se::TSeSkinSource& skin) {
   se::TSeSkinObject* track = AddTopObject(skin, "TrackBar", RECT{0, 0, 100, 24});
   track->SetColor(ObjectColor(kWindow));
   AddPicture(*track, "TrackHorz", se::saNone, RECT{0, 9, 100, 15}, "TRACKBAR.png", RECT{0, 0, 16, 6}, RECT{4, 0, 4, 0});
-  AddPicture(*track, "TrackVert", se::saNone, RECT{9, 0, 15, 100}, "TRACKBAR.png", RECT{16, 0, 22, 16}, RECT{0, 4, 0, 4});
+  AddPicture(*track, "TrackVert", se::saNone, RECT{9, 0, 15, 100}, "TRACKBAR.png", RECT{16, 0, 22, 16},
+             RECT{0, 4, 0, 4});
   AddStateFace(*track, "ThumbHorz", se::saNone, RECT{0, 0, 11, 18}, "TRACKBAR.png", RECT{0, 16, 11, 34});
   AddStateFace(*track, "ThumbVert", se::saNone, RECT{0, 0, 18, 11}, "TRACKBAR.png", RECT{11, 19, 29, 30}, {}, 18);
 
   AddAlphaImage(skin, "PROGRESS.png", PaintProgress());
   se::TSeSkinObject* progress = AddTopObject(skin, "ProgressBar", RECT{0, 0, 150, 18});
   progress->SetColor(ObjectColor(kWindow));
-  AddPicture(*progress, "Frame", se::saClient, RECT{0, 0, 150, 18}, "PROGRESS.png", RECT{0, 0, 12, 12}, RECT{4, 4, 4, 4});
+  AddPicture(*progress, "Frame", se::saClient, RECT{0, 0, 150, 18}, "PROGRESS.png", RECT{0, 0, 12, 12},
+             RECT{4, 4, 4, 4});
   AddPicture(*progress, "BarHorz", se::saNone, RECT{0, 0, 60, 14}, "PROGRESS.png", RECT{12, 0, 20, 12});
   AddPicture(*progress, "BarVert", se::saNone, RECT{0, 0, 14, 60}, "PROGRESS.png", RECT{20, 0, 32, 8});
 
@@ -181,7 +182,7 @@ void AddBars(se::TSeSkinSource& skin) {
   se::TSeSkinObject* splitter = AddTopObject(skin, "Splitter", RECT{0, 0, 100, 6});
   splitter->SetColor(ObjectColor(kWindow));
   splitter->SetDrawIfOwner(true);
-  AddCentred(*splitter, "Grip", se::saClient, RECT{0, 0, 100, 6}, "SPLITTER.png", RECT{0, 0, 14, 4});
+  AddCentred(*splitter, "Grip", se::saClient, RECT{0, 0, 100, 6}, "SPLITTER.png", RECT{0, 0, 4, 4});
 }
 
 }  // namespace aqua

@@ -14,7 +14,8 @@ using namespace palette;
 // 23 (normal, focused, pressed, hot, disabled from the top). The rounded ends lie inside the
 // margins (13, 7, 12, 7), so stretching never touches them.
 constexpr int kButtonWidth = 34;
-constexpr RECT kButtonPictures[] = {{0, 0, 34, 22}, {0, 22, 34, 45}, {0, 45, 34, 68}, {0, 68, 34, 91}, {0, 91, 34, 114}};
+constexpr RECT kButtonPictures[] = {
+    {0, 0, 34, 22}, {0, 22, 34, 45}, {0, 45, 34, 68}, {0, 68, 34, 91}, {0, 91, 34, 114}};
 constexpr RECT kButtonMargins{13, 7, 12, 7};
 
 TAquaCanvas PaintPushButtons() {
@@ -101,9 +102,9 @@ void AddMarks(se::TSeSkinSource& skin, const std::string& element, const std::st
 TAquaCanvas PaintGroupBox() {
   TAquaCanvas c(16, 16);
   const TRoundRect shape = RoundRect(0, 0, 16, 16, 4);
-  c.Fill(shape, Hex(0xB9C3CE));
-  c.Fill(shape.Inset(1), Hex(0xFFFFFF, 0.35));
-  c.Fill(Ring(shape.Inset(1), shape.Inset(2)), Hex(0xFFFFFF, 0.6));
+  c.Fill(Ring(shape, shape.Inset(1)), Hex(0xB9C3CE));
+  c.Fill(shape.Inset(1), Hex(0xFFFFFF, 0.3));
+  c.Fill(Ring(shape.Inset(1), shape.Inset(2)), Hex(0xFFFFFF, 0.5));
   return c;
 }
 

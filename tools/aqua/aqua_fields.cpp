@@ -29,7 +29,8 @@ TAquaCanvas PaintFields() {
 // normal and disabled) drawn on top so that stretching leaves it sharp.
 TAquaCanvas PaintComboButtons() {
   return PaintStates(17, 20, [](TAquaCanvas& c, int top, TLook look) {
-    PaintFace(c, TRoundRect{0, double(top), 17, top + 20.0, {0, 2, 2, 0}}, ControlFace(look == TLook::kFocused ? TLook::kHot : look));
+    PaintFace(c, TRoundRect{0, double(top), 17, top + 20.0, {0, 2, 2, 0}},
+              ControlFace(look == TLook::kFocused ? TLook::kHot : look));
   });
 }
 
@@ -76,8 +77,8 @@ void AddFieldFrame(se::TSeSkinObject& parent, RECT bounds) {
 }
 
 void AddDropButton(se::TSeSkinObject& parent, RECT bounds) {
-  se::TSeButtonObject* button = AddStateFace(parent, "Button", se::saNone, bounds, "COMBOBUTTON.png", RECT{0, 0, 17, 20},
-                                             RECT{3, 4, 3, 4});
+  se::TSeButtonObject* button =
+      AddStateFace(parent, "Button", se::saNone, bounds, "COMBOBUTTON.png", RECT{0, 0, 17, 20}, RECT{3, 4, 3, 4});
   AddStateGlyph(*button, "Arrow", se::saClient, bounds, "ARROWS.png", RECT{0, 0, 9, 6});
 }
 

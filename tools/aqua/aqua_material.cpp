@@ -30,13 +30,15 @@ void PaintFace(TAquaCanvas& canvas, const TRoundRect& shape, const TFace& face) 
     const double middle = (body.top + body.bottom) / 2;
     const TRoundRect upper{body.left, body.top, body.right, middle, {body.radius[0], body.radius[1], 0, 0}};
     const TRgba white = Hex(0xFFFFFF);
-    canvas.Fill(Intersect(body, upper),
-                TGradient(body.top, middle, {{0, WithAlpha(white, face.gloss)}, {1, WithAlpha(white, face.gloss * 0.25)}}));
+    canvas.Fill(
+        Intersect(body, upper),
+        TGradient(body.top, middle, {{0, WithAlpha(white, face.gloss)}, {1, WithAlpha(white, face.gloss * 0.25)}}));
   }
   // A light line just inside the top edge, fading out towards the middle.
   const double middle = (body.top + body.bottom) / 2;
-  canvas.Fill(Ring(body, body.Inset(1)),
-              TGradient(body.top, middle, {{0, Hex(0xFFFFFF, 0.55)}, {0.5, Hex(0xFFFFFF, 0.15)}, {1, Hex(0xFFFFFF, 0)}}));
+  canvas.Fill(
+      Ring(body, body.Inset(1)),
+      TGradient(body.top, middle, {{0, Hex(0xFFFFFF, 0.55)}, {0.5, Hex(0xFFFFFF, 0.15)}, {1, Hex(0xFFFFFF, 0)}}));
 }
 
 void PaintGel(TAquaCanvas& canvas, double cx, double cy, double r, const TFace& face) {
@@ -44,17 +46,15 @@ void PaintGel(TAquaCanvas& canvas, double cx, double cy, double r, const TFace& 
   canvas.Fill(TCircle{cx, cy, r - 1}, TGradient(cy - r, cy + r, {{0, face.top}, {1, face.bottom}}));
   if (face.gloss > 0) {
     const TEllipse cap{cx - r * 0.62, cy - r + 1.2, cx + r * 0.62, cy + 0.1};
-    canvas.Fill(cap, TGradient(cap.top, cap.bottom,
-                               {{0, Hex(0xFFFFFF, face.gloss)}, {1, Hex(0xFFFFFF, face.gloss * 0.1)}}));
+    canvas.Fill(cap,
+                TGradient(cap.top, cap.bottom, {{0, Hex(0xFFFFFF, face.gloss)}, {1, Hex(0xFFFFFF, face.gloss * 0.1)}}));
   }
 }
 
 void PaintGlyph(TAquaCanvas& canvas, TGlyph glyph, double cx, double cy, double s, const TRgba& colour) {
   const double h = s / 2;
   const double w = s < 5 ? 1.3 : 1.5;  // stroke width
-  auto line = [&](double x0, double y0, double x1, double y1) {
-    canvas.Fill(TSegment{{x0, y0}, {x1, y1}, w}, colour);
-  };
+  auto line = [&](double x0, double y0, double x1, double y1) { canvas.Fill(TSegment{{x0, y0}, {x1, y1}, w}, colour); };
   auto square = [&](double left, double top, double right, double bottom) {
     canvas.Fill(Ring(TBox{int(left), int(top), int(right), int(bottom)},
                      TBox{int(left) + 1, int(top) + 2, int(right) - 1, int(bottom) - 1}),
@@ -103,10 +103,18 @@ void PaintArrow(TAquaCanvas& canvas, TDirection direction, double cx, double cy,
   const double b = size / 2, d = size / 4;  // half the base, half the depth
   std::vector<TPoint> points;
   switch (direction) {
-    case TDirection::kUp: points = {{cx - b, cy + d}, {cx + b, cy + d}, {cx, cy - d}}; break;
-    case TDirection::kDown: points = {{cx - b, cy - d}, {cx + b, cy - d}, {cx, cy + d}}; break;
-    case TDirection::kLeft: points = {{cx + d, cy - b}, {cx + d, cy + b}, {cx - d, cy}}; break;
-    case TDirection::kRight: points = {{cx - d, cy - b}, {cx - d, cy + b}, {cx + d, cy}}; break;
+    case TDirection::kUp:
+      points = {{cx - b, cy + d}, {cx + b, cy + d}, {cx, cy - d}};
+      break;
+    case TDirection::kDown:
+      points = {{cx - b, cy - d}, {cx + b, cy - d}, {cx, cy + d}};
+      break;
+    case TDirection::kLeft:
+      points = {{cx + d, cy - b}, {cx + d, cy + b}, {cx - d, cy}};
+      break;
+    case TDirection::kRight:
+      points = {{cx - d, cy - b}, {cx - d, cy + b}, {cx + d, cy}};
+      break;
   }
   canvas.Fill(TPolygon{points}, colour);
 }
@@ -124,11 +132,15 @@ namespace aqua {
 TFace ControlFace(TLook look) {
   using namespace palette;
   switch (look) {
-    case TLook::kHot: return TFace{Hex(kHotTop), Hex(kHotBottom), Hex(kHotBorder), 0.45};
-    case TLook::kPressed: return TFace{Hex(kPressedTop), Hex(kPressedBottom), Hex(kPressedBorder), 0.0};
-    case TLook::kDisabled: return TFace{Hex(kDisabledFace), Hex(kDisabledFace), Hex(kDisabledBorder), 0.0};
+    case TLook::kHot:
+      return TFace{Hex(kHotTop), Hex(kHotBottom), Hex(kHotBorder), 0.45};
+    case TLook::kPressed:
+      return TFace{Hex(kPressedTop), Hex(kPressedBottom), Hex(kPressedBorder), 0.0};
+    case TLook::kDisabled:
+      return TFace{Hex(kDisabledFace), Hex(kDisabledFace), Hex(kDisabledBorder), 0.0};
     case TLook::kNormal:
-    case TLook::kFocused: break;
+    case TLook::kFocused:
+      break;
   }
   return TFace{Hex(kFaceTop), Hex(kFaceBottom), Hex(kFaceBorder), 0.5};
 }
@@ -136,11 +148,15 @@ TFace ControlFace(TLook look) {
 TFace AccentFace(TLook look) {
   using namespace palette;
   switch (look) {
-    case TLook::kHot: return TFace{Hex(0x8CC8F4), Hex(kAccentHot), Hex(kAccent), 0.45};
-    case TLook::kPressed: return TFace{Hex(kAccentPressed), Hex(kAccent), Hex(0x184F80), 0.0};
-    case TLook::kDisabled: return TFace{Hex(0xD5DCE3), Hex(0xC3CCD5), Hex(kDisabledBorder), 0.0};
+    case TLook::kHot:
+      return TFace{Hex(0x8CC8F4), Hex(kAccentHot), Hex(kAccent), 0.45};
+    case TLook::kPressed:
+      return TFace{Hex(kAccentPressed), Hex(kAccent), Hex(0x184F80), 0.0};
+    case TLook::kDisabled:
+      return TFace{Hex(0xD5DCE3), Hex(0xC3CCD5), Hex(kDisabledBorder), 0.0};
     case TLook::kNormal:
-    case TLook::kFocused: break;
+    case TLook::kFocused:
+      break;
   }
   return TFace{Hex(0x6FB2EA), Hex(kAccent), Hex(kAccentPressed), 0.5};
 }

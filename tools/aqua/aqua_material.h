@@ -52,7 +52,6 @@ void PaintArrow(TAquaCanvas& canvas, TDirection direction, double cx, double cy,
 // A tick mark in the square whose top-left is (x, y) and side `s`.
 void PaintCheck(TAquaCanvas& canvas, double x, double y, double s, const TRgba& colour);
 
-
 // The states every control picture comes in, in the order the pictures are stacked.
 enum class TLook { kNormal, kFocused, kPressed, kHot, kDisabled };
 inline constexpr TLook kLooks[] = {TLook::kNormal, TLook::kFocused, TLook::kPressed, TLook::kHot, TLook::kDisabled};

@@ -16,8 +16,9 @@ using namespace palette;
 //   rows 36-55  status bar (gradient, top line)
 //   rows 56-63  status panel (thin inset border)
 //   rows 64-71  panel / container (window colour, soft border)
+//   rows 72-79  vertical separator (a grey column beside a white one)
 TAquaCanvas PaintBarStrips() {
-  TAquaCanvas c(8, 72);
+  TAquaCanvas c(8, 80);
   c.Fill(TBox{0, 0, 8, 20}, TGradient(0, 20, {{0, Hex(0xFAFBFC)}, {1, Hex(0xE3E8ED)}}));
   c.Fill(TBox{0, 19, 8, 20}, Hex(0xC3CBD4));
   c.Fill(TBox{0, 20, 8, 32}, Hex(kFieldBorder));
@@ -31,6 +32,8 @@ TAquaCanvas PaintBarStrips() {
   const TRoundRect panel = RoundRect(0, 64, 8, 72, 2.5);
   c.Fill(panel, Hex(0xC3C9D0));
   c.Fill(panel.Inset(1), Hex(kWindow));
+  c.Fill(TBox{3, 72, 4, 80}, Hex(0xCDD4DC));
+  c.Fill(TBox{4, 72, 5, 80}, Hex(0xFFFFFF));
   return c;
 }
 
@@ -65,17 +68,20 @@ TAquaCanvas PaintTabs() {
   return c;
 }
 
-// GRIPS.png: a status-bar gripper (12 x 12, dots in a triangle), a tool-bar grabber (4 x 12 dots)
-// and a chevron (8 x 12).
+// GRIPS.png: a status-bar gripper (12 x 12, dots in a triangle), a tool-bar grabber (4 x 12 dots
+// down), a chevron (8 x 12) and the grabber of a vertical tool bar (12 x 4 dots across).
 TAquaCanvas PaintGrips() {
-  TAquaCanvas c(24, 12);
+  TAquaCanvas c(36, 12);
   for (int row = 0; row < 3; ++row) {
     for (int col = 2 - row; col < 3; ++col) {
       c.Fill(TCircle{3.5 + 3.5 * col, 3.5 + 3.5 * row, 1.1}, Hex(0x8D99A6));
       c.Fill(TCircle{3.0 + 3.5 * col, 3.0 + 3.5 * row, 0.6}, Hex(0xFFFFFF, 0.8));
     }
   }
-  for (int i = 0; i < 3; ++i) c.Fill(TCircle{14, 2.5 + 3.5 * i, 1.1}, Hex(0x8D99A6));
+  for (int i = 0; i < 3; ++i) {
+    c.Fill(TCircle{14, 2.5 + 3.5 * i, 1.1}, Hex(0x8D99A6));
+    c.Fill(TCircle{26.5 + 3.5 * i, 2, 1.1}, Hex(0x8D99A6));
+  }
   PaintGlyph(c, TGlyph::kRollDown, 20, 4, 5, Hex(kGlyph));
   PaintGlyph(c, TGlyph::kRollDown, 20, 8, 5, Hex(kGlyph));
   return c;
@@ -87,13 +93,14 @@ constexpr RECT kSeparator{0, 32, 8, 36};
 constexpr RECT kStatusStrip{0, 36, 8, 56};
 constexpr RECT kStatusPanel{0, 56, 8, 64};
 constexpr RECT kPanel{0, 64, 8, 72};
+constexpr RECT kVertSeparator{0, 72, 8, 80};
 
 void AddMenus(se::TSeSkinSource& skin) {
   se::TSeSkinObject* bar = AddTopObject(skin, "MenuBar", RECT{0, 0, 200, 20});
   bar->SetColor(ObjectColor(0xEEF1F4));
   AddPicture(*bar, "Frame", se::saClient, RECT{0, 0, 200, 20}, "BARS.png", kMenuStrip, RECT{0, 0, 0, 1});
   AddStateFace(*bar, "Item", se::saNone, RECT{0, 0, 50, 18}, "ITEM.png", RECT{0, 0, 12, 12}, RECT{3, 3, 3, 3});
-  AddPicture(*bar, "Separator", se::saNone, RECT{0, 0, 8, 18}, "BARS.png", kSeparator);
+  AddPicture(*bar, "Separator", se::saNone, RECT{0, 0, 8, 18}, "BARS.png", kVertSeparator);
   const char* buttons[][2] = {{"Close", "0"}, {"Min", "3"}, {"Restore", "2"}};
   for (const auto& b : buttons) {
     const int column = b[1][0] - '0';
@@ -140,21 +147,28 @@ void AddStrips(se::TSeSkinSource& skin) {
   AddStateGlyph(*tabs, "RightButton", se::saNone, RECT{0, 0, 16, 16}, "SCROLLARROWS.BMP", RECT{48, 0, 64, 16});
 }
 
+// The parts of a tool bar. The theme draws tool bars from "ControlBar" when no object is named,
+// and from "ToolBar" when a control names it, so both carry them.
+void AddToolParts(se::TSeSkinObject& bar, RECT bounds) {
+  AddPicture(bar, "Frame", se::saClient, bounds, "BARS.png", kMenuStrip, RECT{0, 0, 0, 1});
+  AddStateFace(bar, "Face", se::saNone, RECT{0, 0, 23, 22}, "FACE.png", RECT{0, 0, 16, 16}, RECT{4, 4, 4, 4});
+  AddStateFace(bar, "FlatFace", se::saNone, RECT{0, 0, 23, 22}, "ITEM.png", RECT{0, 0, 12, 12}, RECT{3, 3, 3, 3});
+  AddCentred(bar, "Chevron", se::saNone, RECT{0, 0, 10, 22}, "GRIPS.png", RECT{16, 0, 24, 12});
+  AddCentred(bar, "FlatChevron", se::saNone, RECT{0, 0, 10, 22}, "GRIPS.png", RECT{16, 0, 24, 12});
+  AddPicture(bar, "Separator", se::saNone, RECT{0, 0, 8, 22}, "BARS.png", kVertSeparator);
+  AddCentred(bar, "Grabber", se::saNone, RECT{0, 0, 6, 22}, "GRIPS.png", RECT{12, 0, 16, 12});
+  AddCentred(bar, "GrabberVert", se::saNone, RECT{0, 0, 22, 6}, "GRIPS.png", RECT{24, 0, 36, 4});
+}
+
 void AddToolBars(se::TSeSkinSource& skin) {
   se::TSeSkinObject* tool = AddTopObject(skin, "ToolBar", RECT{0, 0, 200, 26});
   tool->SetColor(ObjectColor(0xEEF1F4));
-  AddPicture(*tool, "Frame", se::saClient, RECT{0, 0, 200, 26}, "BARS.png", kMenuStrip, RECT{0, 0, 0, 1});
-  AddStateFace(*tool, "Face", se::saNone, RECT{0, 0, 23, 22}, "FACE.png", RECT{0, 0, 16, 16}, RECT{4, 4, 4, 4});
-  AddStateFace(*tool, "FlatFace", se::saNone, RECT{0, 0, 23, 22}, "ITEM.png", RECT{0, 0, 12, 12}, RECT{3, 3, 3, 3});
-  AddCentred(*tool, "Chevron", se::saNone, RECT{0, 0, 10, 22}, "GRIPS.png", RECT{16, 0, 24, 12});
-  AddCentred(*tool, "FlatChevron", se::saNone, RECT{0, 0, 10, 22}, "GRIPS.png", RECT{16, 0, 24, 12});
-  AddPicture(*tool, "Separator", se::saNone, RECT{0, 0, 4, 22}, "BARS.png", kSeparator);
-  AddCentred(*tool, "Grabber", se::saNone, RECT{0, 0, 6, 22}, "GRIPS.png", RECT{12, 0, 16, 12});
-  AddCentred(*tool, "GrabberVert", se::saNone, RECT{0, 0, 22, 6}, "GRIPS.png", RECT{12, 0, 16, 12});
+  AddToolParts(*tool, RECT{0, 0, 200, 26});
 
   se::TSeSkinObject* dock = AddTopObject(skin, "ControlBar", RECT{0, 0, 200, 30});
   dock->SetColor(ObjectColor(0xEEF1F4));
   AddPicture(*dock, "Back", se::saClient, RECT{0, 0, 200, 30}, "BARS.png", kMenuStrip, RECT{0, 0, 0, 1});
+  AddToolParts(*dock, RECT{0, 0, 200, 30});
 }
 
 void AddContainers(se::TSeSkinSource& skin) {
@@ -169,8 +183,8 @@ void AddContainers(se::TSeSkinSource& skin) {
   se::TSeSkinObject* panel = AddTopObject(skin, "Panel", RECT{0, 0, 120, 80});
   panel->SetColor(ObjectColor(kWindow));
   AddPicture(*panel, "Frame", se::saClient, RECT{0, 0, 120, 80}, "BARS.png", kPanel, RECT{3, 3, 3, 3});
-  se::TSeBitmapObject* caption =
-      AddPicture(*panel, "Caption", se::saNone, RECT{0, 0, 120, 18}, "HEADER.png", RECT{0, 0, 12, 18}, RECT{2, 2, 2, 2});
+  se::TSeBitmapObject* caption = AddPicture(*panel, "Caption", se::saNone, RECT{0, 0, 120, 18}, "HEADER.png",
+                                            RECT{0, 0, 12, 18}, RECT{2, 2, 2, 2});
   SetFont(*caption->Font(), kText, true);
   caption->SetTextMarginLeft(4);
   AddStateGlyph(*panel, "ButtonHide", se::saNone, RECT{0, 0, 16, 16}, "SCROLLARROWS.BMP", RECT{16, 0, 32, 16});

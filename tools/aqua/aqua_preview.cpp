@@ -17,6 +17,7 @@ namespace {
 
 constexpr te::TteColor kDesktop = 0xFF56789A;
 constexpr te::TteColor kWindowColor = 0xFFE8E8E8;
+constexpr int kCellWidth = 150, kGap = 6, kMaxHeight = 40;
 const std::u16string kCaption = u"Q88 \u97cc\u9ad4\u66f4\u65b0 Aqua";
 
 void Save(const te::TteBitmap& bitmap, const std::string& path) {
@@ -120,49 +121,41 @@ void UpdaterSheet(se::TSeSkinSource& skin, const std::string& path) {
   Save(sheet, path);
 }
 
-// Every direct part of every element other than the windows, in its stored size and twice as
-// wide, in the states normal, hot, pressed, focused and disabled.
+// Every direct part of every element other than the windows, in the states normal, hot, pressed,
+// focused and disabled: at its stored size, and parts that stretch also at a larger one.
 void ControlSheet(se::TSeSkinSource& skin, const std::string& path) {
   const se::TSeState states[] = {se::ssNormal, se::ssHot, se::ssPressed, se::ssFocused, se::ssDisabled};
-  struct Part {
-    se::TSeSkinObject* object;
-    int width, height;
-  };
-  std::vector<Part> parts;
+  std::vector<se::TSeSkinObject*> parts;
   for (int i = 0; i < skin.GetCount(); ++i) {
     se::TSeSkinObject* element = skin.GetObject(i);
     if (element->Kind() == se::skForm) continue;
-    if (element->GetCount() == 0) parts.push_back({element, element->Width(), element->Height()});
-    for (int j = 0; j < element->GetCount(); ++j) {
-      se::TSeSkinObject* part = element->GetObject(j);
-      parts.push_back({part, std::max(part->Width(), 8), std::max(part->Height(), 8)});
-    }
+    if (element->GetCount() == 0) parts.push_back(element);
+    for (int j = 0; j < element->GetCount(); ++j) parts.push_back(element->GetObject(j));
   }
-  const int cell_w = 200, gap = 8;
-  int height = gap;
-  for (const Part& p : parts) height += std::min(p.height, 60) + gap;
+  auto size_of = [](const se::TSeSkinObject* p) {
+    return std::pair{std::clamp(p->Width(), 8, kCellWidth), std::clamp(p->Height(), 8, kMaxHeight)};
+  };
+  int height = kGap;
+  for (const se::TSeSkinObject* p : parts) height += size_of(p).second + kGap;
   te::TteBitmap sheet;
-  sheet.SetSize(gap + 5 * (cell_w + gap), height);
+  sheet.SetSize(kGap + 5 * (kCellWidth + kGap), height);
   sheet.Clear(kWindowColor);
   fw::TCanvas& canvas = *sheet.GetCanvas();
-  int y = gap;
-  for (const Part& p : parts) {
-    const int h = std::min(p.height, 60);
+  int y = kGap;
+  for (se::TSeSkinObject* part : parts) {
+    const auto [w, h] = size_of(part);
+    const bool text = part->Name() == "text" || part->Name() == "caption";
     for (int s = 0; s < 5; ++s) {
-      const int x = gap + s * (cell_w + gap);
-      const int w = std::min(p.width, cell_w / 2 - 4);
-      p.object->SetText(p.object->Kind() == se::skNone && p.object->Name() == "text" ? u"\u958b\u59cb Start" : u"");
-      p.object->SetState(states[s]);
-      p.object->SetBoundsRect({x, y, x + w, y + h});
-      p.object->AligningAll();
-      p.object->Draw(canvas, {});
-      p.object->SetBoundsRect({x + cell_w / 2, y, x + cell_w / 2 + std::min(2 * w + 10, cell_w / 2), y + h});
-      p.object->AligningAll();
-      p.object->Draw(canvas, {});
-      p.object->SetState(se::ssNormal);
-      p.object->SetText(u"");
+      const int x = kGap + s * (kCellWidth + kGap);
+      part->SetText(text ? u"\u958b\u59cb Start" : u"");
+      part->SetState(states[s]);
+      part->SetBoundsRect({x, y, x + w, y + h});
+      part->AligningAll();
+      part->Draw(canvas, {});
+      part->SetState(se::ssNormal);
+      part->SetText(u"");
     }
-    y += h + gap;
+    y += h + kGap;
   }
   Save(sheet, path);
 }

@@ -15,20 +15,61 @@ namespace {
 
 using namespace palette;
 
-// Theme colours in table order (CaptionNormal ... BarDock).
+// Theme colours, in table order.
 constexpr std::uint32_t kThemeColors[] = {
-    kCaptionMiddle, kInactiveBottom, kFrameBorder, kWindow,    kFaceBorder, kWindow,   kWindow, 0xEEF1F4,
-    0xD6EAFB,       kPressedTop,     0xEEF1F4,     kDisabledFace, kField,   kField,    kField,  0xF2F3F5,
-    kAccent,        kHint,           kField,       kField,      kField,      kWindow,
+    kCaptionMiddle,   // CaptionNormal
+    kInactiveBottom,  // CaptionInactive
+    kFrameBorder,     // WindowBorder
+    kWindow,          // Window
+    kFaceBorder,      // Border
+    kWindow,          // PanelNormal
+    kWindow,          // PanelDisabled
+    0xEEF1F4,         // ButtonNormal
+    0xD6EAFB,         // ButtonHot
+    kPressedTop,      // ButtonPressed
+    0xEEF1F4,         // ButtonFocused
+    kDisabledFace,    // ButtonDisabled
+    kField,           // EditNormal
+    kField,           // EditHot
+    kField,           // EditFocused
+    0xF2F3F5,         // EditDisabled
+    kAccent,          // EditSelection
+    kHint,            // Hint
+    kField,           // List
+    kField,           // Tree
+    kField,           // Grid
+    kWindow,          // BarDock
 };
 static_assert(std::size(kThemeColors) == te::kThemeColorCount);
 
-// System colours in table order (clActiveBorder ... clWindowFrame; the 11th repeats the caption).
+// System colours, in table order (the 11th entry repeats the active caption).
 constexpr std::uint32_t kSysColors[] = {
-    kFrameBorder,   kCaptionMiddle, 0xC9CED6, 0x3B6E9E, kWindow,  0xFFFFFF,      0xA9B3BE, kText,  0xFFFFFF,
-    kWindow,        kCaptionMiddle, kTextDisabled, kAccent, 0xFFFFFF, kInactiveBorder, kInactiveBottom,
-    kInactiveCaptionText, kHint,    kText,    0xF7F8FA, kText,    kTrack,        0x5C6670, 0xF4F6F8,
-    kField,         kFrameBorder,
+    kFrameBorder,          // clActiveBorder
+    kCaptionMiddle,        // clActiveCaption
+    0xC9CED6,              // clAppWorkSpace
+    0x3B6E9E,              // clBackground
+    kWindow,               // clBtnFace
+    0xFFFFFF,              // clBtnHighlight
+    0xA9B3BE,              // clBtnShadow
+    kText,                 // clBtnText
+    0xFFFFFF,              // clCaptionText
+    kWindow,               // clDefault
+    kCaptionMiddle,        // clActiveCaption
+    kTextDisabled,         // clGrayText
+    kAccent,               // clHighlight
+    0xFFFFFF,              // clHighlightText
+    kInactiveBorder,       // clInactiveBorder
+    kInactiveBottom,       // clInactiveCaption
+    kInactiveCaptionText,  // clInactiveCaptionText
+    kHint,                 // clInfoBk
+    kText,                 // clInfoText
+    0xF7F8FA,              // clMenu
+    kText,                 // clMenuText
+    kTrack,                // clScrollBar
+    0x5C6670,              // cl3DDkShadow
+    0xF4F6F8,              // cl3DLight
+    kField,                // clWindow
+    kFrameBorder,          // clWindowFrame
 };
 static_assert(std::size(kSysColors) == te::kSysColorCount);
 

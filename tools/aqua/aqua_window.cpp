@@ -25,20 +25,20 @@ constexpr double kCornerRadius = 5.5;
 constexpr std::uint32_t kMatte = 0x9AA3AD;
 
 struct TWindowStyle {
-  const char* object;        // "Form" or "ToolWindow"
-  const char* caption;       // active and inactive caption strips
+  const char* object;   // "Form" or "ToolWindow"
+  const char* caption;  // active and inactive caption strips
   const char* caption_inactive;
-  const char* buttons;       // caption-button pictures
+  const char* buttons;  // caption-button pictures
   int caption_height;
-  int cell_width;            // caption-button cells are cell_width x caption_height
+  int cell_width;  // caption-button cells are cell_width x caption_height
   double gel_radius;
   double glyph_size;
-  int width;                 // the stored width of the window object
+  int width;  // the stored width of the window object
 };
 
 constexpr TWindowStyle kForm{"Form", "topbar.bmp", "topbarinactive.bmp", "captionbuttons.bmp", 24, 17, 6.5, 5.5, 300};
-constexpr TWindowStyle kToolWindow{"ToolWindow", "toolcaption.bmp", "toolcaptioninactive.bmp", "toolbuttons.bmp",
-                                   18, 15, 5.5, 4.5, 200};
+constexpr TWindowStyle kToolWindow{
+    "ToolWindow", "toolcaption.bmp", "toolcaptioninactive.bmp", "toolbuttons.bmp", 18, 15, 5.5, 4.5, 200};
 
 TAquaCanvas PaintCaption(int height, bool active) {
   TAquaCanvas canvas(kStripWidth, height);
@@ -47,19 +47,23 @@ TAquaCanvas PaintCaption(int height, bool active) {
   const TRoundRect open_body{body.left, body.top, body.right, double(height), body.radius};
   canvas.Fill(outline, Hex(active ? kFrameBorder : kInactiveBorder));
   if (active) {
-    canvas.Fill(open_body, TGradient(1, height, {{0, Hex(kCaptionTop)},
-                                                 {0.47, Hex(0x5EABE7)},
-                                                 {0.5, Hex(kCaptionMiddle)},
-                                                 {1, Hex(kCaptionBottom)}}));
+    canvas.Fill(
+        open_body,
+        TGradient(
+            1, height,
+            {{0, Hex(kCaptionTop)}, {0.47, Hex(0x5EABE7)}, {0.5, Hex(kCaptionMiddle)}, {1, Hex(kCaptionBottom)}}));
   } else {
-    canvas.Fill(open_body, TGradient(1, height, {{0, Hex(0xF1F3F5)},
-                                                 {0.47, Hex(kInactiveTop)},
-                                                 {0.5, Hex(0xDADEE3)},
-                                                 {1, Hex(kInactiveBottom)}}));
+    canvas.Fill(
+        open_body,
+        TGradient(1, height,
+                  {{0, Hex(0xF1F3F5)}, {0.47, Hex(kInactiveTop)}, {0.5, Hex(0xDADEE3)}, {1, Hex(kInactiveBottom)}}));
   }
   // The light line just inside the outline: bright along the top, faint down the sides.
   const TRgba light = Hex(active ? kCaptionHighlight : 0xFFFFFF);
-  canvas.Fill(Ring(open_body, TRoundRect{body.left + 1, body.top + 1, body.right - 1, double(height) + 2,
+  canvas.Fill(Ring(open_body, TRoundRect{body.left + 1,
+                                         body.top + 1,
+                                         body.right - 1,
+                                         double(height) + 2,
                                          {body.radius[0] - 1, body.radius[1] - 1, 0, 0}}),
               TGradient(1, height, {{0, light}, {0.3, WithAlpha(light, 0.35)}, {1, WithAlpha(light, 0.2)}}));
   return canvas;
@@ -78,11 +82,11 @@ TAquaCanvas PaintBorders() {
     for (int y = 0; y < kBorder; ++y) {
       for (int x = 0; x < kBorder; ++x) {
         const int top = row * kBorder;
-        canvas.Set(x, top + y, x == 0 ? outer : x == 3 ? inner : dark);                        // left
-        canvas.Set(4 + x, top + y, x == 3 ? outer : x == 0 ? inner : dark);                    // right
+        canvas.Set(x, top + y, x == 0 ? outer : x == 3 ? inner : dark);                           // left
+        canvas.Set(4 + x, top + y, x == 3 ? outer : x == 0 ? inner : dark);                       // right
         canvas.Set(8 + x, top + y, x == 0 || y == 3 ? outer : x == 3 && y == 0 ? inner : dark);   // bottom-left
         canvas.Set(12 + x, top + y, x == 3 || y == 3 ? outer : x == 0 && y == 0 ? inner : dark);  // bottom-right
-        canvas.Set(16 + x, top + y, y == 3 ? outer : y == 0 ? inner : dark);                   // bottom
+        canvas.Set(16 + x, top + y, y == 3 ? outer : y == 0 ? inner : dark);                      // bottom
       }
     }
   }
@@ -98,13 +102,15 @@ struct TButtonAction {
 };
 constexpr TButtonAction kButtonActions[] = {
     {se::sbaClose, TGlyph::kClose, "Close"},       {se::sbaMaximize, TGlyph::kMaximize, "Maximize"},
-    {se::sbaRestore, TGlyph::kRestore, "Restore"},  {se::sbaMinimize, TGlyph::kMinimize, "Minimize"},
+    {se::sbaRestore, TGlyph::kRestore, "Restore"}, {se::sbaMinimize, TGlyph::kMinimize, "Minimize"},
     {se::sbaRollUp, TGlyph::kRollUp, "RollUp"},    {se::sbaRollDown, TGlyph::kRollDown, "RollDown"},
     {se::sbaTray, TGlyph::kTray, "Tray"},          {se::sbaHelp, TGlyph::kHelp, "Help"},
 };
 // Cells from the title's right edge: close, maximise and restore share one, then minimise, the
 // roll buttons, tray and help.
 constexpr int kButtonSlot[] = {0, 1, 1, 2, 3, 3, 4, 5};
+// The close button's distance from the title's right edge.
+constexpr int kButtonsGap = 5;
 
 enum TButtonRow { kRowNormal, kRowHot, kRowPressed, kRowInactive, kButtonRows };
 
@@ -166,10 +172,11 @@ void AddWindow(se::TSeSkinSource& skin, const TWindowStyle& style) {
   const RECT middle{kCornerLeft, 0, kStripWidth - kCornerRight, ch};
   auto* title = AddFramePiece(*top, "TopCenter", se::skTitle, se::saClient, RECT{kCornerLeft, 0, w - kCornerRight, ch},
                               active, inactive, middle, middle);
-  // The title draws its own picture into the window's shape rather than its buttons'.
+  // Not masked: the window's shape then takes the title's own picture; a masked object with
+  // children would contribute only its children's shapes (the caption buttons).
   title->SetMasked(false);
   title->SetTextAlign(se::taLeft);
-  title->SetTextMarginLeft(6);
+  title->SetTextMarginLeft(5);
   title->SetTextMarginRightStretch(true);
   title->SetTextShiftSysIton(true);
   SetFont(*title->Font(), 0xFFFFFF, true);
@@ -178,7 +185,7 @@ void AddWindow(se::TSeSkinSource& skin, const TWindowStyle& style) {
   const int title_right = w - kCornerRight;
   for (std::size_t i = 0; i < std::size(kButtonActions); ++i) {
     const int cw = style.cell_width;
-    const int right = title_right - 5 - kButtonSlot[i] * cw;
+    const int right = title_right - kButtonsGap - kButtonSlot[i] * cw;
     auto* button = AddChild<se::TSeSystemButton>(*title, kButtonActions[i].name, se::skSysButton, se::saTopRight,
                                                  RECT{right - cw, 0, right, ch});
     button->SetAction(kButtonActions[i].action);
@@ -189,14 +196,17 @@ void AddWindow(se::TSeSkinSource& skin, const TWindowStyle& style) {
     SetLink(*button->BitmapHot(), style.buttons, Below(normal, kRowHot * ch));
     SetLink(*button->BitmapPressed(), style.buttons, Below(normal, kRowPressed * ch));
   }
-  // The window's icon takes the system-menu button's place; the theme draws it.
+  // The window's icon takes the system-menu button's place; the theme draws it. It starts left
+  // of the title: the caption text stops before the first button right of the title's left edge.
   const int icon_top = (ch - 16) / 2;
   auto* icon = AddChild<se::TSeSystemButton>(*title, "SysMenu", se::skSysButton, se::saTopLeft,
-                                             RECT{kCornerLeft + 2, icon_top, kCornerLeft + 18, icon_top + 16});
+                                             RECT{kCornerLeft - 1, icon_top, kCornerLeft + 15, icon_top + 16});
   icon->SetAction(se::sbaSysMenu);
 
   const std::string borders = "border.bmp";
-  auto piece = [](int index, int row) { return RECT{index * kBorder, row * kBorder, (index + 1) * kBorder, (row + 1) * kBorder}; };
+  auto piece = [](int index, int row) {
+    return RECT{index * kBorder, row * kBorder, (index + 1) * kBorder, (row + 1) * kBorder};
+  };
   auto* bottom = AddChild<se::TSeSkinObject>(*form, "Bottom", se::skBottom, se::saBottom, RECT{0, h - kBorder, w, h});
   AddFramePiece(*bottom, "BottomLeft", se::skBottomLeft, se::saLeft, RECT{0, h - kBorder, kBorder, h}, borders, borders,
                 piece(2, 0), piece(2, 1));
@@ -211,7 +221,8 @@ void AddWindow(se::TSeSkinSource& skin, const TWindowStyle& style) {
   auto* client = AddChild<se::TSeSkinObject>(*form, "Client", se::skClient, se::saClient,
                                              RECT{kBorder, ch, w - kBorder, h - kBorder});
   client->SetColor(ObjectColor(kWindow));
-  form->SetBoundsRect(RECT{0, 0, w, h});
+  // The stored bounds are the layout's own result, so a window of another size moves every part
+  // (and the saTopRight buttons by the change of the title's width).
   form->AligningAll();
 }
 

@@ -39,9 +39,9 @@ void ControlsTest::TearDown() {
 
 void ControlsTest::Pump() { app_->ProcessMessages(); }
 
-void ControlsTest::Advance(plat::DWORD ms) {
-  for (plat::DWORD done = 0; done < ms; done += 10) {
-    display_->AdvanceTime(10);
+void ControlsTest::Advance(plat::DWORD ms, plat::DWORD step) {
+  for (plat::DWORD done = 0; done < ms; done += step) {
+    display_->AdvanceTime(step);
     Pump();
   }
 }

@@ -21,8 +21,8 @@ class ControlsTest : public ::testing::Test {
   void TearDown() override;
 
   void Pump();
-  // Moves virtual time on in 10 ms steps, handling messages after each.
-  void Advance(plat::DWORD ms);
+  // Moves virtual time on in steps of `step` ms, handling messages after each.
+  void Advance(plat::DWORD ms, plat::DWORD step = 10);
   plat::POINT ScreenPoint(fw::TControl* control, int x, int y);
   void MouseMove(fw::TControl* control, int x, int y);
   void MouseButton(fw::TControl* control, int x, int y, bool down);

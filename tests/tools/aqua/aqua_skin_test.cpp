@@ -3,7 +3,6 @@
 // element the skin theme looks up is there, every picture link points inside an existing image,
 // and the window's shape leaves the top corners out.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,6 +141,14 @@ TEST_F(AquaPacked, FormGeometryForTheUpdaterWindow) {
   ExpectRect(corner->Bitmap()->Rect(), {351, 0, 357, 24}, "top-right corner picture");
   EXPECT_TRUE(corner->Bitmap()->Assigned());
 
+  // The icon's place starts left of the title, so the caption text, which stops before the first
+  // caption button right of the title's left edge, is not cut to nothing.
+  Form({0, 0, 354, 390}, te::TteWindowButtons{te::kwbClose, te::kwbSysMenu});
+  se::TSeSkinObject* icon = form.FindObjectByAction(se::sbaSysMenu);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_LE(icon->Left(), title->Left());
+  EXPECT_EQ(icon->Width(), 16);
+
   // A window without the close button does not show it; a wider one keeps it at the same
   // distance from the right edge.
   Form({0, 0, 354, 390}, te::TteWindowButtons{te::kwbMin});
@@ -175,8 +182,8 @@ TEST_F(AquaPacked, PushButtonFaceAndScrollArrows) {
   EXPECT_EQ(face->BorderTileStyle(), se::tsStretch);
   ExpectRect(face->BitmapHot()->Rect(), {0, 68, 34, 91}, "hot face");
   ExpectRect(face->BitmapPressed()->Rect(), {0, 45, 34, 68}, "pressed face");
-  for (const te::TteBitmapLink* link : {face->Bitmap(), face->BitmapHot(), face->BitmapPressed(),
-                                        face->BitmapFocused(), face->BitmapDisabled()}) {
+  for (const te::TteBitmapLink* link :
+       {face->Bitmap(), face->BitmapHot(), face->BitmapPressed(), face->BitmapFocused(), face->BitmapDisabled()}) {
     EXPECT_TRUE(link->Assigned()) << link->Name << " " << link->Top;
   }
   ASSERT_NE(Object("Button").FindObjectByName("text"), nullptr);
@@ -214,17 +221,57 @@ TEST_F(AquaPacked, PushButtonFaceAndScrollArrows) {
 
 // Every element the skin theme looks up, with the parts it draws them from.
 TEST_F(AquaPacked, EveryElementTheThemeLooksUpExists) {
-  const char* const names[] = {
-      "Form",           "ToolWindow",        "Button\\Face",       "Button\\text",        "ScrollBar\\VertSlider",
-      "ScrollBar\\HorzSlider", "ScrollBar\\VertFrame", "ScrollBar\\HorzFrame", "Edit\\Frame", "Edit\\Button",
-      "Checkbox\\Checked", "Checkbox\\Unchecked", "Checkbox\\Mixed", "RadioButton\\Checked",
-      "RadioButton\\Unchecked", "GroupBox\\Frame", "ProgressBar\\Frame", "ProgressBar\\BarHorz",
-      "ProgressBar\\BarVert", "ComboBox\\Button", "TrackBar\\TrackHorz", "TrackBar\\ThumbHorz",
-      "MenuBar\\Frame", "MenuBar\\Item", "PopupMenu\\Frame", "PopupMenu\\Item", "PopupMenu\\Separator",
-      "Header\\Frame", "Header\\Section", "StatusBar\\Frame", "StatusBar\\Panel", "StatusBar\\Gripper",
-      "Tabs\\Frame", "Tabs\\Tab", "Container\\Panel", "Frame", "ScrollBox\\Frame", "Splitter",
-      "SpinButton\\Face", "ControlBar\\Back", "Grid\\Cell", "Grid\\Fixed", "ListBox\\Frame", "ListBox\\Item",
-      "Hint", "SpeedButton\\Face", "ToolBar\\Frame", "ToolBar\\Face", "Panel\\Frame"};
+  const char* const names[] = {"Form",
+                               "ToolWindow",
+                               "Button\\Face",
+                               "Button\\text",
+                               "ScrollBar\\VertSlider",
+                               "ScrollBar\\HorzSlider",
+                               "ScrollBar\\VertFrame",
+                               "ScrollBar\\HorzFrame",
+                               "Edit\\Frame",
+                               "Edit\\Button",
+                               "Checkbox\\Checked",
+                               "Checkbox\\Unchecked",
+                               "Checkbox\\Mixed",
+                               "RadioButton\\Checked",
+                               "RadioButton\\Unchecked",
+                               "GroupBox\\Frame",
+                               "ProgressBar\\Frame",
+                               "ProgressBar\\BarHorz",
+                               "ProgressBar\\BarVert",
+                               "ComboBox\\Button",
+                               "TrackBar\\TrackHorz",
+                               "TrackBar\\ThumbHorz",
+                               "MenuBar\\Frame",
+                               "MenuBar\\Item",
+                               "PopupMenu\\Frame",
+                               "PopupMenu\\Item",
+                               "PopupMenu\\Separator",
+                               "Header\\Frame",
+                               "Header\\Section",
+                               "StatusBar\\Frame",
+                               "StatusBar\\Panel",
+                               "StatusBar\\Gripper",
+                               "Tabs\\Frame",
+                               "Tabs\\Tab",
+                               "Container\\Panel",
+                               "Frame",
+                               "ScrollBox\\Frame",
+                               "Splitter",
+                               "SpinButton\\Face",
+                               "ControlBar\\Back",
+                               "ControlBar\\Frame",
+                               "ControlBar\\Face",
+                               "Grid\\Cell",
+                               "Grid\\Fixed",
+                               "ListBox\\Frame",
+                               "ListBox\\Item",
+                               "Hint",
+                               "SpeedButton\\Face",
+                               "ToolBar\\Frame",
+                               "ToolBar\\Face",
+                               "Panel\\Frame"};
   for (const char* name : names) EXPECT_NE(skin_->GetObjectByName(name), nullptr) << name;
 }
 
@@ -269,8 +316,8 @@ TEST_F(AquaPacked, WindowRegionLeavesTheTopCornersOut) {
   for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {353, 0}, {352, 0}, {353, 1}}) {
     EXPECT_FALSE(plat::PtInRegion(region, x, y)) << x << "," << y;
   }
-  for (const auto& [x, y] : {std::pair{6, 0}, {177, 0}, {347, 0}, {0, 24}, {353, 24}, {0, 389}, {353, 389},
-                             {177, 200}, {330, 10}}) {
+  for (const auto& [x, y] :
+       {std::pair{6, 0}, {177, 0}, {347, 0}, {0, 24}, {353, 24}, {0, 389}, {353, 389}, {177, 200}, {330, 10}}) {
     EXPECT_TRUE(plat::PtInRegion(region, x, y)) << x << "," << y;
   }
   plat::DeleteObject(region);
