@@ -111,6 +111,20 @@ TEST_F(SkinThemeTool, RenderDrawsOneElementThroughTheTheme) {
   ASSERT_EQ(Tool("render " + Path("t.mskn") + " --element button --object Edit -o " + Path("o.png")).status, 0);
 }
 
+TEST_F(SkinThemeTool, WindowPicturesAreCutToTheWindowRegion) {
+  const std::string aqua = std::string(Q88_BINARY_DIR) + "/skins/aqua.mskn";
+  ASSERT_EQ(Tool("render " + aqua + " --element window --size 354x390 -o " + Path("a.png")).status, 0);
+  const q88skin::TPngImage a = q88skin::ReadPng(Path("a.png"));
+  EXPECT_EQ(a.pixels[0] >> 24, 0u);                      // the rounded corner
+  EXPECT_EQ(a.pixels[a.width / 2] >> 24, 0xFFu);         // the caption
+  EXPECT_EQ(a.pixels[a.pixels.size() - 1] >> 24, 0xFFu);  // the square bottom corner
+  int cut = 0;
+  for (std::uint32_t p : a.pixels) cut += (p >> 24) == 0;
+  const Result metrics = Tool("metrics " + aqua + " --size 354x390");
+  EXPECT_NE(metrics.out.find("\"region_pixels\":" + std::to_string(354 * 390 - cut) + "}"), std::string::npos)
+      << metrics.out << " " << cut;
+}
+
 TEST_F(SkinThemeTool, GalleryCoversEveryKind) {
   const Result r = Tool("gallery " + Path("t.mskn") + " -o " + Path("g.png"));
   ASSERT_EQ(r.status, 0) << r.err;
