@@ -191,7 +191,23 @@ void TTeDefaultForm::SetWindowState(TTeWindowState value) {
 }
 
 void TTeDefaultForm::OptionChanged(fw::TObject*) {
-  if (!Loading()) Update();
+  if (Loading()) return;
+  ApplyBlending();
+  Update();
+}
+
+void TTeDefaultForm::ApplyBlending() {
+  fw::TCustomForm* form = Form();
+  if (form == nullptr || !form->HandleAllocated() || Designing()) return;
+  const plat::HWND hwnd = form->WindowHandle();
+  const plat::LONG ex_style = plat::GetWindowLong(hwnd, plat::GWL_EXSTYLE);
+  if (blending_->Enabled()) {
+    plat::SetWindowLong(hwnd, plat::GWL_EXSTYLE, ex_style | static_cast<plat::LONG>(plat::WS_EX_LAYERED));
+    // Without a compositor this fails and the window stays opaque.
+    plat::SetLayeredWindowAttributes(hwnd, 0, static_cast<plat::BYTE>(blending_->Value()), plat::LWA_ALPHA);
+  } else if ((ex_style & static_cast<plat::LONG>(plat::WS_EX_LAYERED)) != 0) {
+    plat::SetWindowLong(hwnd, plat::GWL_EXSTYLE, ex_style & ~static_cast<plat::LONG>(plat::WS_EX_LAYERED));
+  }
 }
 
 void TTeDefaultForm::Notification(fw::TComponent* component, fw::TOperation operation) {
@@ -255,6 +271,7 @@ void TTeDefaultForm::Loaded() {
     Update();
   }
   OnCreate(this);
+  ApplyBlending();
   ApplyStayOnTop();
   hover_timer_->SetEnabled(true);
   GetIconFast();
@@ -267,95 +284,6 @@ void TTeDefaultForm::DoBeforeDestruction() {
     client_dc_ = nullptr;
     client_dc_window_ = nullptr;
   }
-}
-
-// --- geometry of the theme-less frame
-
-RECT TTeDefaultForm::DefaultClientBounds() const {
-  const TTeFrameMetrics m{DefaultBorderWidth, DefaultCaptionHeight, DefaultToolCaptionHeight, DefaultButtonWidth,
-                          DefaultButtonHeight};
-  return ::te::DefaultClientBounds(border_style_, RECT{0, 0, frame_width_, frame_height_}, m);
-}
-
-RECT TTeDefaultForm::GetClientBounds() { return DefaultClientBounds(); }
-
-RECT TTeDefaultForm::GetClientRect() {
-  const RECT b = GetClientBounds();
-  return RECT{0, 0, RectWidth(b), RectHeight(b)};
-}
-
-plat::HRGN TTeDefaultForm::GetRegion() { return plat::CreateRectRgn(0, 0, frame_width_, frame_height_); }
-
-RECT TTeDefaultForm::GetCaptionButtonRect(TTeBorderIcon icon) {
-  const TTeFrameMetrics m{DefaultBorderWidth, DefaultCaptionHeight, DefaultToolCaptionHeight, DefaultButtonWidth,
-                          DefaultButtonHeight};
-  return DefaultCaptionButtonRect(icon, border_icons_, border_style_, states_.state, GetClientBounds(), m);
-}
-
-TteWindowHitTest TTeDefaultForm::DefaultGetHitTest(POINT point) {
-  TTeDefaultFrame frame;
-  frame.frame = RECT{0, 0, frame_width_, frame_height_};
-  frame.client_bounds = GetClientBounds();
-  const TTeFrameMetrics m{DefaultBorderWidth, DefaultCaptionHeight, DefaultToolCaptionHeight, DefaultButtonWidth,
-                          DefaultButtonHeight};
-  frame.caption_height = DefaultCaptionHeightOf(border_style_, m);
-  frame.state = states_.state;
-  for (int i = kbiClose; i <= kbiTray; ++i) frame.buttons[i] = GetCaptionButtonRect(static_cast<TTeBorderIcon>(i));
-  return DefaultHitTest(frame, point);
-}
-
-TteWindowHitTest TTeDefaultForm::GetHitTest(POINT point) { return DefaultGetHitTest(point); }
-
-RECT TTeDefaultForm::GetParentRect() {
-  fw::TCustomForm* form = Form();
-  if (form != nullptr && form->HandleAllocated()) {
-    plat::HWND parent = plat::GetParent(form->WindowHandle());
-    if (parent != nullptr) {
-      RECT r{};
-      plat::GetClientRect(parent, &r);
-      return r;
-    }
-  }
-  // A top-level window's monitor area: the work area, or the whole screen for a topmost form.
-  if (stay_on_top_) {
-    return RECT{0, 0, plat::GetSystemMetrics(plat::SM_CXSCREEN), plat::GetSystemMetrics(plat::SM_CYSCREEN)};
-  }
-  RECT work{};
-  plat::SystemParametersInfo(plat::SPI_GETWORKAREA, 0, &work, 0);
-  return work;
-}
-
-RECT TTeDefaultForm::GetMaximizedRect() { return DefaultMaximizedRect(GetParentRect(), GetClientBounds()); }
-
-RECT TTeDefaultForm::GetMinimizedRect() {
-  const int width = plat::GetSystemMetrics(plat::SM_CXMINIMIZED);
-  return ::te::MinimizedRect(width > 0 ? width : 160, frame_height_, RectHeight(GetClientBounds()), GetParentRect());
-}
-
-RECT TTeDefaultForm::GetRollupRect() {
-  fw::TCustomForm* form = Form();
-  if (form == nullptr) return RECT{};
-  return ::te::RollupRect(form->Left(), form->Top(), frame_width_, frame_height_, RectHeight(GetClientBounds()));
-}
-
-plat::SIZE TTeDefaultForm::GetMaxTrackSize() {
-  const fw::TSizeConstraints* c = Constraints();
-  return MaxTrackSize(GetMaximizedRect(), c->MaxWidth(), c->MaxHeight());
-}
-
-plat::SIZE TTeDefaultForm::GetMinTrackSize() {
-  const fw::TSizeConstraints* c = Constraints();
-  return MinTrackSize(frame_height_, GetClientBounds(), c->MinWidth(), c->MinHeight());
-}
-
-TteWindowInfo TTeDefaultForm::FormWindowInfo() {
-  return WindowInfo(RECT{0, 0, frame_width_, frame_height_}, WindowStates(form_active_), RECT{-1, -1, -1, -1},
-                    WindowButtons(border_style_, border_icons_, states_.state), GetCaption(), disabled_nc_area_);
-}
-
-TteWindowButtonDrawState TTeDefaultForm::ButtonDrawState(TteWindowHitTest button) const {
-  const TTeCaptionMouse mouse{pressed_, hover_, button_state_ == 8, drag_};
-  return CaptionButtonDrawState(button, mouse, form_active_);
 }
 
 // --- applying the frame

@@ -267,6 +267,8 @@ class TTeDefaultForm : public TTeHook, private TTeWindowStateHost {
   void ApplicationRestore(fw::TObject* sender);
   void RemoveTrayIcon();
   void OptionChanged(fw::TObject* sender);
+  // Makes the whole window translucent while Blending is on, where the desktop can show it.
+  void ApplyBlending();
 
   std::unique_ptr<TTeAnimation> animation_;
   std::unique_ptr<TTeBlending> blending_;

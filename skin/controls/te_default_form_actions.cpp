@@ -199,7 +199,8 @@ void TTeDefaultForm::BuildSystemMenu(fw::TPopupMenu& menu) {
   if (merge && merge_at_first_) add_copies(system_menu_link_);
   for (const TTeSystemMenuItem& entry : BuiltInSystemMenu(states_.state, border_icons_)) {
     auto* item = menu.CreateOwned<fw::TMenuItem>();
-    item->SetCaption(entry.caption);
+    // The short-cut is shown after a tab, at the menu's right edge.
+    item->SetCaption(entry.shortcut.empty() ? entry.caption : entry.caption + "\t" + entry.shortcut);
     item->OnClick = [this](fw::TObject* sender) { SystemMenuItemClick(sender); };
     menu.Items()->Add(item);
   }
@@ -209,7 +210,8 @@ void TTeDefaultForm::BuildSystemMenu(fw::TPopupMenu& menu) {
 void TTeDefaultForm::SystemMenuItemClick(fw::TObject* sender) {
   const auto* item = fw::As<fw::TMenuItem>(sender);
   if (item == nullptr) return;
-  const auto command = SystemMenuCommandOf(item->Caption());
+  const std::string& caption = item->Caption();
+  const auto command = SystemMenuCommandOf(caption.substr(0, caption.find('\t')));
   if (!command) return;
   switch (*command) {
     case TTeSystemMenuCommand::kClose: Close(); break;

@@ -1,5 +1,6 @@
 // TTeDefaultForm: painting the frame (into which target, in which order) and the client
 // background, and the theme-less classic frame itself.
+#include <algorithm>
 #include <memory>
 
 #include "framework/classes/scope_exit.h"

@@ -1,5 +1,7 @@
 #include "skin/controls/te_form_platform.h"
 
+#include <algorithm>
+
 #include "framework/graphics/icon.h"
 #include "platform/win/win.h"
 #include "skin/controls/te_default_form.h"
@@ -39,8 +41,9 @@ void RegisterTrayClass() {
 
 }  // namespace
 
-void ShowDragOutline(const plat::RECT*) {
-  // No outline service on this desktop yet: a border-mode drag moves the form on release only.
+void ShowDragOutline(const plat::RECT* screen_rect) {
+  // Two pixels inside the rectangle, as the outline of a window being dragged.
+  plat::SetDragOutline(screen_rect, 2);
 }
 
 plat::HWND CreateTrayCallbackWindow(TTeDefaultForm* owner) {
@@ -51,8 +54,42 @@ plat::HWND CreateTrayCallbackWindow(TTeDefaultForm* owner) {
   return hwnd;
 }
 
-bool AddTrayIcon(plat::HWND, fw::TIcon*, const std::string&) { return false; }
-void ModifyTrayIcon(plat::HWND, fw::TIcon*, const std::string&) {}
-void DeleteTrayIcon(plat::HWND) {}
+namespace {
+
+constexpr plat::UINT kTrayIconId = 1;
+
+plat::NOTIFYICONDATA TrayData(plat::HWND window, fw::TIcon* icon, const std::string& tip) {
+  plat::NOTIFYICONDATA data;
+  data.hWnd = window;
+  data.uID = kTrayIconId;
+  data.uFlags = plat::NIF_MESSAGE | plat::NIF_ICON | plat::NIF_TIP;
+  data.uCallbackMessage = kTrayCallbackMessage;
+  data.hIcon = icon != nullptr ? icon->Handle() : nullptr;
+  // The tip arrives cut to whole characters within 63 bytes.
+  tip.copy(data.szTip, std::min(tip.size(), sizeof data.szTip - 1));
+  return data;
+}
+
+}  // namespace
+
+bool AddTrayIcon(plat::HWND window, fw::TIcon* icon, const std::string& tip) {
+  if (window == nullptr) return false;
+  const plat::NOTIFYICONDATA data = TrayData(window, icon, tip);
+  return plat::Shell_NotifyIcon(plat::NIM_ADD, &data) != FALSE;
+}
+
+void ModifyTrayIcon(plat::HWND window, fw::TIcon* icon, const std::string& tip) {
+  if (window == nullptr) return;
+  const plat::NOTIFYICONDATA data = TrayData(window, icon, tip);
+  plat::Shell_NotifyIcon(plat::NIM_MODIFY, &data);
+}
+
+void DeleteTrayIcon(plat::HWND window) {
+  if (window == nullptr) return;
+  plat::NOTIFYICONDATA data;
+  data.hWnd = window;
+  data.uID = kTrayIconId;
+  plat::Shell_NotifyIcon(plat::NIM_DELETE, &data);
+}
 
 }  // namespace te

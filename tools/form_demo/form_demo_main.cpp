@@ -17,6 +17,7 @@
 #include "framework/streaming/object_text.h"
 #include "platform/display/display.h"
 #include "platform/display/headless/headless_backend.h"
+#include "platform/sys/system_time.h"
 #include "platform/win/win.h"
 #include "skin/controls/te_controls_unit.h"
 #include "skin/controls/te_form.h"
@@ -98,8 +99,18 @@ int main(int argc, char** argv) {
   }
   fw::TForm* active = MakeForm(app, FormText("ActiveForm", 40, 40, "Active form: every caption button"));
   MakeForm(app, FormText("InactiveForm", 460, 40, "Inactive form"));
+  // A real display hands the focus to the window shown last once it is mapped; take it back after
+  // that has happened.
+  for (int i = 0; i < 20; ++i) {
+    app.ProcessMessages();
+    plat::Sleep(headless != nullptr ? 0 : 10);
+  }
   plat::SetActiveWindow(active->Handle());
-  app.ProcessMessages();
+  plat::SetFocus(active->Handle());
+  for (int i = 0; i < 20; ++i) {
+    app.ProcessMessages();
+    plat::Sleep(headless != nullptr ? 0 : 10);
+  }
   if (!options.png.empty()) {
     plat::FlushWindowDrawing();
     std::string error;

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "framework/controls/label.h"
 #include "platform/gdi/gdi.h"
+#include "skin/theme/te_theme_support.h"
 #include "skin/theme/te_theme_manager.h"
 #include "tests/skin/controls/form_skin_fixture.h"
 
@@ -103,6 +105,26 @@ TEST_F(FormSkinTest, ColourChangesOfTheThemeRepaintTheFrame) {
   ThemeManager()->Broadcast(kThemeMessage, ThemeColorsChanged, 0);
   Pump();
   EXPECT_EQ(FramePixels(*display_, Hwnd(), bounds), before);
+}
+
+TEST_F(FormSkinTest, AChildGetsTheSkinnedClientBackgroundBehindIt) {
+  UseTallCaptionTheme();
+  LoadForm("TTeForm");
+  // What the theme paints as the client, read where the child will sit.
+  TteBitmap whole;
+  whole.SetSize(skin_->GetClientRect().right, skin_->GetClientRect().bottom);
+  ThemeManager()->CurrentTheme()->WindowDrawClient(kwscStandard, *whole.GetCanvas(), skin_->GetClientRect(), "default");
+  auto* label = form_->CreateOwned<fw::TLabel>();
+  label->SetAutoSize(false);
+  label->SetBounds(40, 50, 60, 20);
+  label->SetParent(form_);
+  TteBitmap behind;
+  behind.SetSize(60, 20);
+  behind.Clear(0x00123456);
+  DrawControlBackground(label, *behind.GetCanvas());
+  for (const POINT p : {POINT{0, 0}, POINT{59, 19}, POINT{30, 10}}) {
+    EXPECT_EQ(behind.GetPixel(p.x, p.y) & 0xFFFFFF, whole.GetPixel(40 + p.x, 50 + p.y) & 0xFFFFFF) << p.x << "," << p.y;
+  }
 }
 
 }  // namespace

@@ -66,6 +66,23 @@ TEST_F(FormSkinTest, ChoosingMinimizeInTheSystemMenu) {
   EXPECT_EQ(skin_->WindowState(), kwsMinimized);
 }
 
+TEST_F(FormSkinTest, ChoosingCloseWithItsShortCutShownInTheSystemMenu) {
+  LoadForm("TTeDefaultForm");
+  int closes = 0;
+  skin_->OnClose = [&](fw::TObject*, bool& allow) {
+    ++closes;
+    allow = false;
+  };
+  RunSoon([this] {
+    display_->InjectKey('C', true, "c");
+    display_->InjectKey('C', false);
+  });
+  // Alt+Space asks for the system menu as the keyboard-menu command.
+  plat::PostMessage(Hwnd(), plat::WM_SYSCOMMAND, plat::SC_KEYMENU, ' ');
+  for (int i = 0; i < 10 && closes == 0; ++i) Advance(20);
+  EXPECT_EQ(closes, 1);
+}
+
 TEST_F(FormSkinTest, FromTheTrayBackToMaximised) {
   LoadForm("TTeDefaultForm", "    MinimizeApplication = False\n");
   skin_->Maximize();
