@@ -182,6 +182,13 @@ TEST_F(SkinnedUpdater, ButtonFacesShowNormalHotPressedAndDisabled) {
   Snap();
   const std::vector<Rgb> hot = face(exit);
   EXPECT_EQ(face(start), normal);
+  // Onto the memo and back: the hot face goes with the pointer.
+  display_->InjectMouseMove(OnScreen(InWindow(form_->mReceive(), 40, 40)));
+  Snap();
+  EXPECT_EQ(face(exit), normal) << "the pointer left";
+  display_->InjectMouseMove(over);
+  Snap();
+  EXPECT_EQ(face(exit), hot);
   display_->InjectMouseButton(over, plat::display::MouseButton::kLeft, true);
   Snap();
   const std::vector<Rgb> pressed = face(exit);
