@@ -40,7 +40,8 @@ struct Fixture {
       stored = st_test::ThemeSkinBytes(40);
       skin_name = "test skin";
     }
-    fw::TMemoryStream stream(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()));
+    fw::TMemoryStream stream(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()));
     if (!theme.LoadFromStream(stream)) std::fprintf(stderr, "the skin did not load\n");
     const te::TteBitmapList& images = theme.LoadedSource().Bitmaps();
     for (int i = 0; i < images.Count(); ++i) {

@@ -62,6 +62,8 @@ class InputSink {
                                 DWORD /*time*/) {}
   // The tray manager went away (false; every icon is gone with it) or one started (true).
   virtual void OnTrayAvailability(bool /*available*/) {}
+  // The screen size or the work area changed (a panel came or went, the desktop switched).
+  virtual void OnScreenChange() {}
 };
 
 struct NativeWindowParams {

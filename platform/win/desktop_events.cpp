@@ -1,11 +1,18 @@
 // Events of the desktop around our windows: the window manager minimising and restoring them, and
 // the notification area.
+#include <vector>
+
+#include "platform/gdi/sys_metrics.h"
 #include "platform/win/messages.h"
 #include "platform/win/notify_icon_internal.h"
 #include "platform/win/styles.h"
 #include "platform/win/window_system.h"
 
 namespace plat::win {
+
+namespace {
+constexpr WPARAM kSpiSetWorkArea = 0x002F;  // SPI_SETWORKAREA: what WM_SETTINGCHANGE names
+}  // namespace
 
 void WindowSystem::OnIconicChange(display::NativeWindow window, bool iconic) {
   RawInput in;
@@ -34,6 +41,12 @@ void WindowSystem::OnTrayAvailability(bool available) {
   QueueRaw(std::move(in));
 }
 
+void WindowSystem::OnScreenChange() {
+  RawInput in;
+  in.kind = RawInput::Kind::kScreen;
+  QueueRaw(std::move(in));
+}
+
 void WindowSystem::ProcessDesktopEvent(const RawInput& in) {
   switch (in.kind) {
     case RawInput::Kind::kIconic: {
@@ -56,6 +69,16 @@ void WindowSystem::ProcessDesktopEvent(const RawInput& in) {
     case RawInput::Kind::kTrayAvailability:
       NotifyAreaAvailability(in.down);
       return;
+    case RawInput::Kind::kScreen: {
+      // SPI_GETWORKAREA and the screen metrics answer the new figures from now on; top-level
+      // windows hear of it as from a desktop whose work area changed.
+      const SIZE size = Display().ScreenSize();
+      SetScreenMetrics(size.cx, size.cy, Display().WorkArea());
+      for (HWND h : std::vector<HWND>(tree_.TopLevels())) {
+        if (Find(h)) Send(h, WM_SETTINGCHANGE, kSpiSetWorkArea, 0);
+      }
+      return;
+    }
     default:
       return;
   }

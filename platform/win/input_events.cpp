@@ -214,6 +214,7 @@ void WindowSystem::ProcessRawInput() {
     case RawInput::Kind::kIconic:
     case RawInput::Kind::kTrayButton:
     case RawInput::Kind::kTrayAvailability:
+    case RawInput::Kind::kScreen:
       ProcessDesktopEvent(in);
       break;
   }

@@ -17,7 +17,7 @@ namespace plat::win {
 
 // Raw input as the display delivered it, turned into messages when the queue gets to it.
 struct RawInput {
-  enum class Kind { kMotion, kButton, kWheel, kCrossing, kKey, kFocus, kClose, kConfigure, kIconic, kTrayButton, kTrayAvailability };
+  enum class Kind { kMotion, kButton, kWheel, kCrossing, kKey, kFocus, kClose, kConfigure, kIconic, kTrayButton, kTrayAvailability, kScreen };
   Kind kind = Kind::kMotion;
   display::NativeWindow native = 0;
   POINT pt;

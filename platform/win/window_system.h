@@ -71,6 +71,7 @@ class WindowSystem : public display::InputSink {
   void OnTrayIconButton(display::TrayIcon icon, display::MouseButton button, bool down, POINT screen,
                         DWORD time) override;
   void OnTrayAvailability(bool available) override;
+  void OnScreenChange() override;
   // Turns the oldest raw input into zero or more input messages.
   void ProcessRawInput();
   // The pointer is over `hwnd` at `hit`: posts the leave messages that tracking asked for.

@@ -202,7 +202,8 @@ void TTeButton::PaintText() {
   TteTheme* theme = ButtonTheme();
   TteThemeFont font_index = ktfButtonTextNormal;
   const TteButtonDrawState state = TextState(font_index);
-  const fw::TFont* theme_font = theme != nullptr ? theme->Fonts()->GetFontForObject(font_index, theme_object_) : nullptr;
+  const fw::TFont* theme_font =
+      theme != nullptr ? theme->Fonts()->GetFontForObject(font_index, theme_object_) : nullptr;
   canvas.SetFont(theme_font != nullptr ? theme_font : PaintFont());
   font_options_->ApplyOptions(canvas.Font());
   canvas.Brush()->SetStyle(fw::bsClear);

@@ -23,15 +23,15 @@ namespace {
 
 // The skin's top-level element objects, in the order of the element entries.
 constexpr const char* kElementObjectNames[] = {
-    "Button",    "Checkbox",  "RadioButton", "GroupBox", "ScrollBar",   "ProgressBar", "Edit",
-    "ComboBox",  "TrackBar",  "MenuBar",     "PopupMenu", "Header",     "StatusBar",   "Tabs",
-    "Container", "Frame",     "ScrollBox",   "Splitter", "SpinButton",  "ControlBar",  "Grid",
-    "ListBox",   "Hint",      "SpeedButton", "ToolBar",  "Panel",
+    "Button",    "Checkbox", "RadioButton", "GroupBox",  "ScrollBar",  "ProgressBar", "Edit",
+    "ComboBox",  "TrackBar", "MenuBar",     "PopupMenu", "Header",     "StatusBar",   "Tabs",
+    "Container", "Frame",    "ScrollBox",   "Splitter",  "SpinButton", "ControlBar",  "Grid",
+    "ListBox",   "Hint",     "SpeedButton", "ToolBar",   "Panel",
 };
 static_assert(std::size(kElementObjectNames) == kseElementEnd - kseButton);
 
 // The caption buttons a window object draws only through WindowDrawButton.
-constexpr se::TSeAction kCaptionActions[] = {se::sbaSysMenu,  se::sbaClose,   se::sbaHelp,
+constexpr se::TSeAction kCaptionActions[] = {se::sbaSysMenu,  se::sbaClose,    se::sbaHelp,
                                              se::sbaMinimize, se::sbaMaximize, se::sbaRestore,
                                              se::sbaRollUp,   se::sbaRollDown, se::sbaTray};
 

@@ -39,9 +39,32 @@ enum TSkinEntry : int {
   kseToolClient,
   kseToolHitCopy,
   kseToolButtonCopy,
-  kseButton, kseCheckbox, kseRadioButton, kseGroupBox, kseScrollBar, kseProgressBar, kseEdit, kseComboBox,
-  kseTrackBar, kseMenuBar, ksePopupMenu, kseHeader, kseStatusBar, kseTabs, kseContainer, kseFrame, kseScrollBox,
-  kseSplitter, kseSpinButton, kseControlBar, kseGrid, kseListBox, kseHint, kseSpeedButton, kseToolBar, ksePanel,
+  kseButton,
+  kseCheckbox,
+  kseRadioButton,
+  kseGroupBox,
+  kseScrollBar,
+  kseProgressBar,
+  kseEdit,
+  kseComboBox,
+  kseTrackBar,
+  kseMenuBar,
+  ksePopupMenu,
+  kseHeader,
+  kseStatusBar,
+  kseTabs,
+  kseContainer,
+  kseFrame,
+  kseScrollBox,
+  kseSplitter,
+  kseSpinButton,
+  kseControlBar,
+  kseGrid,
+  kseListBox,
+  kseHint,
+  kseSpeedButton,
+  kseToolBar,
+  ksePanel,
   kseElementEnd,
 };
 inline constexpr int kSkinObjectTableSize = 50;
@@ -80,7 +103,8 @@ class TTeSkinFile : public TteTheme {
   TteWindowHitTest WindowGetHitTest(TteWindowSubclass subclass, const TteWindowInfo& info, int x, int y,
                                     const std::string& object_name) override;
   RECT WindowGetClientRect(TteWindowSubclass subclass, const RECT& rect, const std::string& object_name) override;
-  RECT WindowGetTitleRect(TteWindowSubclass subclass, const TteWindowInfo& info, const std::string& object_name) override;
+  RECT WindowGetTitleRect(TteWindowSubclass subclass, const TteWindowInfo& info,
+                          const std::string& object_name) override;
   RECT WindowGetButtonRect(TteWindowSubclass subclass, const TteWindowInfo& info, TteWindowButtonClass button_class,
                            const std::string& object_name) override;
   void WindowDraw(TteWindowSubclass subclass, fw::TCanvas& canvas, const TteWindowInfo& info,

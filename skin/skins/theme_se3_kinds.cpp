@@ -62,8 +62,7 @@ void TTeSkinFile::PanelDraw(TtePanelSubclass, fw::TCanvas& canvas, const TtePane
 // ---- Check
 
 bool TTeSkinFile::IsCheckDefined(TteCheckSubclass subclass, const std::string& object_name) {
-  return Named(object_name) != nullptr ||
-         Entry(subclass == kcscCheckBox ? kseCheckbox : kseRadioButton) != nullptr;
+  return Named(object_name) != nullptr || Entry(subclass == kcscCheckBox ? kseCheckbox : kseRadioButton) != nullptr;
 }
 
 bool TTeSkinFile::IsCheckTransparent(TteCheckSubclass, const std::string&) { return true; }
@@ -146,7 +145,7 @@ void TTeSkinFile::TrackBarDraw(TteTrackSubclass, fw::TCanvas& canvas, const TteT
 void TTeSkinFile::TrackDrawThumb(TteTrackSubclass, fw::TCanvas& canvas, const TteTrackThumbInfo& info,
                                  const std::string& object_name) {
   TSeSkinObject* object = NamedOr(object_name, kseTrackBar);
-  constexpr const char* kThumbs[] = {"ThumbVertBoth", "ThumbVertRight", "ThumbVertLeft",
+  constexpr const char* kThumbs[] = {"ThumbVertBoth", "ThumbVertRight",  "ThumbVertLeft",
                                      "ThumbHorzBoth", "ThumbHorzBottom", "ThumbHorzTop"};
   const bool vertical = info.ThumbClass <= ktbmVertLeft;
   TSeSkinObject* thumb = FirstChild(object, {kThumbs[info.ThumbClass], vertical ? "ThumbVert" : "ThumbHorz", "Thumb"});

@@ -42,7 +42,9 @@ void TTeSkinFile::HeaderDraw(TteHeaderSubclass, fw::TCanvas& canvas, const TteHe
 void TTeSkinFile::HeaderDrawSection(TteHeaderSubclass, fw::TCanvas& canvas, const TteHeaderSectionInfo& info,
                                     const std::string& object_name) {
   TSeSkinObject* object = NamedOr(object_name, kseHeader);
-  const char* own = info.SectionState == khssFirst ? "SectionFirst" : info.SectionState == khssLast ? "SectionLast" : "Section";
+  const char* own = info.SectionState == khssFirst  ? "SectionFirst"
+                    : info.SectionState == khssLast ? "SectionLast"
+                                                    : "Section";
   se::TSeState state = se::ssNormal;
   if (info.DrawState == khdsPressed || info.DrawState == khdsDragging) state = se::ssPressed;
   if (info.DrawState == khdsHot || info.DrawState == khdsUnderDrag) state = se::ssHot;
@@ -176,8 +178,7 @@ bool TTeSkinFile::IsBarDefined(TteBarSubclass subclass, const std::string& objec
   return subclass == kbscExplorerBar && (Named(object_name) != nullptr || Entry(ksePanel) != nullptr);
 }
 
-void TTeSkinFile::BarDraw(TteBarSubclass, fw::TCanvas& canvas, const TteBarInfo& info,
-                          const std::string& object_name) {
+void TTeSkinFile::BarDraw(TteBarSubclass, fw::TCanvas& canvas, const TteBarInfo& info, const std::string& object_name) {
   DrawPart(Child(NamedOr(object_name, ksePanel), "Frame"), canvas, info.Rect, se::ssNormal);
 }
 
@@ -192,13 +193,13 @@ void TTeSkinFile::BarDrawCaption(TteBarSubclass, fw::TCanvas& canvas, const TteB
 
 void TTeSkinFile::BarDrawButton(TteBarSubclass, fw::TCanvas& canvas, const TteBarButtonInfo& info,
                                 const std::string& object_name) {
-  const char* part = info.ButtonClass == kbbcUp     ? "ButtonRollup"
-                     : info.ButtonClass == kbbcDown ? "ButtonRollDown"
+  const char* part = info.ButtonClass == kbbcUp      ? "ButtonRollup"
+                     : info.ButtonClass == kbbcDown  ? "ButtonRollDown"
                      : info.ButtonClass == kbbcClose ? "ButtonHide"
                                                      : nullptr;
   if (part == nullptr) return;
-  const se::TSeState state = info.DrawState == kbbdsHot       ? se::ssHot
-                             : info.DrawState == kbbdsPressed ? se::ssPressed
+  const se::TSeState state = info.DrawState == kbbdsHot        ? se::ssHot
+                             : info.DrawState == kbbdsPressed  ? se::ssPressed
                              : info.DrawState == kbbdsDisabled ? se::ssDisabled
                                                                : se::ssNormal;
   DrawPart(Child(NamedOr(object_name, ksePanel), part), canvas, info.Rect, state);
@@ -210,8 +211,7 @@ bool TTeSkinFile::IsTabDefined(TteTabSubclass, const std::string& object_name) {
   return Named(object_name) != nullptr || Entry(kseTabs) != nullptr;
 }
 
-void TTeSkinFile::TabDraw(TteTabSubclass, fw::TCanvas& canvas, const TteTabInfo& info,
-                          const std::string& object_name) {
+void TTeSkinFile::TabDraw(TteTabSubclass, fw::TCanvas& canvas, const TteTabInfo& info, const std::string& object_name) {
   DrawPart(Child(NamedOr(object_name, kseTabs), "Frame"), canvas, info.Rect, se::ssNormal);
 }
 
@@ -235,10 +235,12 @@ void TTeSkinFile::TabDrawItem(TteTabSubclass, fw::TCanvas& canvas, const TteTabI
 
 void TTeSkinFile::TabDrawButton(TteTabSubclass, fw::TCanvas& canvas, const TteTabButtonInfo& info,
                                 const std::string& object_name) {
-  const char* part = info.ButtonClass == ktbcLeft ? "LeftButton" : info.ButtonClass == ktbcRight ? "RightButton" : nullptr;
+  const char* part = info.ButtonClass == ktbcLeft    ? "LeftButton"
+                     : info.ButtonClass == ktbcRight ? "RightButton"
+                                                     : nullptr;
   if (part == nullptr) return;
-  const se::TSeState state = info.DrawState == ktbdsHot       ? se::ssHot
-                             : info.DrawState == ktbdsPressed ? se::ssPressed
+  const se::TSeState state = info.DrawState == ktbdsHot        ? se::ssHot
+                             : info.DrawState == ktbdsPressed  ? se::ssPressed
                              : info.DrawState == ktbdsDisabled ? se::ssDisabled
                                                                : se::ssNormal;
   DrawPart(Child(NamedOr(object_name, kseTabs), part), canvas, info.Rect, state);

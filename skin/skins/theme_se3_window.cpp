@@ -321,7 +321,8 @@ void TTeSkinFile::WindowDrawText(TteWindowSubclass subclass, fw::TCanvas& canvas
       const RECT r = PreparedButtonRect(*buttons, info, static_cast<TteWindowButtonClass>(c));
       if (!IsRectEmpty(r) && r.left > title->Left() && r.left < rect.right) stop = std::min(stop, r.left);
     }
-    title->SetTextMarginRight(static_cast<int>(std::min<long long>(static_cast<long long>(rect.right) - stop, INT_MAX)));
+    title->SetTextMarginRight(
+        static_cast<int>(std::min<long long>(static_cast<long long>(rect.right) - stop, INT_MAX)));
   }
   title->SetText(info.Caption);
   const bool shift = info.Buttons.Contains(kwbSysMenu) && title->TextShiftSysIton();

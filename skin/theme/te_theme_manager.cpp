@@ -1,6 +1,7 @@
 #include "skin/theme/te_theme_manager.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,19 @@ constexpr const char* kNotifyWindowProp = "Q88.ThemeManager";
 // Broadcast by the platform to top-level windows; not every platform header names them.
 constexpr plat::UINT kDisplayChange = 0x007E;
 constexpr plat::UINT kVisualStyleChanged = 0x031A;
+
+// A kind may raise while it reads damaged bytes (a cut or corrupted skin, an image too large to
+// hold). To the program that is a theme that cannot be had, like bytes no kind accepts: it goes on
+// with the theme it has or with none, instead of failing to make the window that stores the theme.
+// Callers that want the reason read the skin themselves.
+template <class Load>
+bool LoadedWithoutError(Load&& load) {
+  try {
+    return load();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 std::string LowerAscii(std::string text) {
   for (char& c : text) {
@@ -166,7 +180,7 @@ std::unique_ptr<TteTheme> TteThemeManager::LoadFromStream(fw::TStream& stream) c
     if (!accepted) continue;
     std::unique_ptr<TteTheme> theme = kind->Create();
     stream.SetPosition(start);
-    if (!theme->LoadFromStream(stream)) return nullptr;
+    if (!LoadedWithoutError([&] { return theme->LoadFromStream(stream); })) return nullptr;
     return theme;
   }
   return nullptr;
@@ -181,7 +195,7 @@ std::unique_ptr<TteTheme> TteThemeManager::LoadFromFile(const std::string& file_
   if (!FileExists(name)) return nullptr;
   if (const TteThemeClass* kind = GetThemeByFileName(name)) {
     std::unique_ptr<TteTheme> theme = kind->Create();
-    if (!theme->LoadFromFile(name)) return nullptr;
+    if (!LoadedWithoutError([&] { return theme->LoadFromFile(name); })) return nullptr;
     return theme;
   }
   std::ifstream file(name, std::ios::binary);

@@ -53,9 +53,10 @@ void DrawWindow(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, co
   theme.WindowDrawClient(kwscStandard, canvas, theme.WindowGetClientRect(kwscStandard, r, obj), obj);
 }
 
-void DrawButton(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, int state, const RECT& r, const std::u16string& caption) {
-  constexpr TteButtonDrawState kStates[] = {kbdsNormal, kbdsHot, kbdsPressed, kbdsDisabled, kbdsFocused, kbdsDefault,
-                                            kbdsChecked};
+void DrawButton(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, int state, const RECT& r,
+                const std::u16string& caption) {
+  constexpr TteButtonDrawState kStates[] = {kbdsNormal,  kbdsHot,     kbdsPressed, kbdsDisabled,
+                                            kbdsFocused, kbdsDefault, kbdsChecked};
   const TteButtonInfo info = ButtonInfo(r, kStates[state]);
   theme.ButtonDraw(kbscButton, canvas, info, obj);
   canvas.SetFont(theme.Fonts()->GetFont(state == 3 ? ktfButtonTextDisabled : ktfButtonTextNormal));
@@ -72,11 +73,12 @@ void DrawScroll(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, in
   theme.ScrollDrawButton(zuscScrollBar, canvas, ScrollButtonInfo(Sub(r, 0, 0, w, w), kButton[state], zubcUp), obj);
   theme.ScrollDrawButton(zuscScrollBar, canvas, ScrollButtonInfo(Sub(r, 0, h - w, w, h), kButton[state], zubcDown),
                          obj);
-  theme.ScrollDrawButton(zuscScrollBar, canvas, ScrollButtonInfo(Sub(r, 0, w + 4, w, h / 2), kButton[state], zubcVertSlider),
-                         obj);
+  theme.ScrollDrawButton(zuscScrollBar, canvas,
+                         ScrollButtonInfo(Sub(r, 0, w + 4, w, h / 2), kButton[state], zubcVertSlider), obj);
 }
 
-void DrawCheck(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, bool radio, int state, const RECT& r, const std::u16string& caption) {
+void DrawCheck(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, bool radio, int state, const RECT& r,
+               const std::u16string& caption) {
   // States run mark by mark (checked, unchecked, mixed), each normal, hot, pressed, disabled.
   const auto draw_state = static_cast<TteCheckDrawState>((state / 4) * 5 + state % 4);
   const TteCheckSubclass subclass = radio ? kcscRadioButton : kcscCheckBox;
@@ -90,7 +92,8 @@ void DrawCheck(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, boo
                       TextInfo(text, caption, ktxaMiddleLeft, TteTextStyles{ktxsSingleLine}, ktxoHorizontal), obj);
 }
 
-void DrawLists(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, const std::string& kind, int state, const RECT& r) {
+void DrawLists(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, const std::string& kind, int state,
+               const RECT& r) {
   const int w = r.right - r.left;
   if (kind == "list") {
     theme.ListDraw(klscListBox, canvas, ListInfo(r), obj);
@@ -118,8 +121,8 @@ void DrawLists(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, con
   }
 }
 
-void DrawStrips(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, const std::string& kind, int state, const RECT& r,
-                const std::u16string& caption) {
+void DrawStrips(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, const std::string& kind, int state,
+                const RECT& r, const std::u16string& caption) {
   const int w = r.right - r.left, h = r.bottom - r.top;
   if (kind == "header") {
     constexpr TteSectionDrawState kStates[] = {khdsNormal, khdsHot, khdsPressed, khdsDisabled};
@@ -133,7 +136,8 @@ void DrawStrips(TteTheme& theme, fw::TCanvas& canvas, const std::string& obj, co
   } else if (kind == "status") {
     theme.StatusDraw(zuscStatusBar, canvas, StatusInfo(r), obj);
     theme.StatusDrawPanel(zuscStatusBar, canvas, StatusPanelInfo(Sub(r, 2, 2, w / 2, h - 2), zupcNormal), obj);
-    theme.StatusDrawPanel(zuscStatusBar, canvas, StatusPanelInfo(Sub(r, w / 2 + 2, 2, w - h, h - 2), zupcDisabled), obj);
+    theme.StatusDrawPanel(zuscStatusBar, canvas, StatusPanelInfo(Sub(r, w / 2 + 2, 2, w - h, h - 2), zupcDisabled),
+                          obj);
     theme.StatusDrawPanel(zuscStatusBar, canvas, StatusPanelInfo(Sub(r, w - h, 0, w, h), zupcGripper), obj);
   } else if (kind == "tab") {
     constexpr TteTabItemDrawState kStates[] = {ktidsNormal, ktidsHot, ktidsActive, ktidsDisabled};
@@ -174,11 +178,13 @@ const std::vector<TElementKind>& ElementKinds() {
       {"check",
        {"checked", "checked-hot", "checked-pressed", "checked-disabled", "unchecked", "unchecked-hot",
         "unchecked-pressed", "unchecked-disabled", "mixed", "mixed-hot", "mixed-pressed", "mixed-disabled"},
-       90, 17},
+       90,
+       17},
       {"radio",
        {"checked", "checked-hot", "checked-pressed", "checked-disabled", "unchecked", "unchecked-hot",
         "unchecked-pressed", "unchecked-disabled"},
-       90, 17},
+       90,
+       17},
       {"group", {"normal", "disabled"}, 120, 70},
       {"progress", {"normal", "disabled"}, 120, 18},
       {"track", {"normal", "hot", "pressed", "focused", "disabled"}, 120, 26},
@@ -280,18 +286,20 @@ void DrawElement(TteTheme& theme, fw::TCanvas& canvas, const TElementKind& kind,
   } else if (k == "track") {
     constexpr TteTrackThumbDrawState kStates[] = {kttdsNormal, kttdsHot, kttdsPressed, kttdsFocused, kttdsDisabled};
     theme.TrackDraw(ktscTrackBar, canvas, TrackInfo(r), obj);
-    theme.TrackBarDraw(ktscTrackBar, canvas,
-                       TrackBarInfo(Sub(r, 4, h / 2 - 2, w - 4, h / 2 + 2), ktbcHorizontal, s == 4 ? ktrbdsDisabled : ktrbdsNormal),
-                       obj);
-    theme.TrackDrawThumb(ktscTrackBar, canvas, TrackThumbInfo(Sub(r, w / 2 - 6, 0, w / 2 + 6, h), ktbmHorzBoth, kStates[s]),
-                         obj);
+    theme.TrackBarDraw(
+        ktscTrackBar, canvas,
+        TrackBarInfo(Sub(r, 4, h / 2 - 2, w - 4, h / 2 + 2), ktbcHorizontal, s == 4 ? ktrbdsDisabled : ktrbdsNormal),
+        obj);
+    theme.TrackDrawThumb(ktscTrackBar, canvas,
+                         TrackThumbInfo(Sub(r, w / 2 - 6, 0, w / 2 + 6, h), ktbmHorzBoth, kStates[s]), obj);
   } else if (k == "header" || k == "status" || k == "tab" || k == "menu" || k == "tool") {
     DrawStrips(theme, canvas, obj, k, s, r, caption);
   } else if (k == "list" || k == "tree" || k == "grid") {
     DrawLists(theme, canvas, obj, k, s, r);
   } else if (k == "hint") {
     theme.HintDraw(khscHintWindow, canvas, HintInfo(r), obj);
-    Text(theme, canvas, ktfStaticTextNormal, theme.HintGetClientRect(khscHintWindow, canvas, HintInfo(r), obj), caption);
+    Text(theme, canvas, ktfStaticTextNormal, theme.HintGetClientRect(khscHintWindow, canvas, HintInfo(r), obj),
+         caption);
   } else if (k == "panel") {
     theme.PanelDraw(kpscPanel, canvas, PanelInfo(r), obj);
   } else if (k == "splitter") {

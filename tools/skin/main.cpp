@@ -11,6 +11,7 @@
 #include "tools/skin/skin_dir.h"
 #include "tools/skin/skin_file.h"
 #include "tools/skin/skin_info.h"
+#include "tools/skin/skin_preview.h"
 #include "tools/skin/theme_commands.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr const char* kUsage =
     "                                 one element drawn through the skin theme\n"
     "  gallery FILE [--hue N] [--brightness N] -o OUT.png\n"
     "                                 every element kind in each of its states, labelled\n"
+    "  preview FILE                   a live window skinned with FILE, reloaded when FILE is written\n"
     "\n"
     "Variants: uskn (uncompressed), zukn (compressed), xskn (ultra compressed), mskn (maximum).\n"
     "Exit status 0 on success, 1 on bad input (one line on stderr: q88-skin: FILE: reason),\n"
@@ -139,6 +141,7 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && q88skin::IsThemeCommand(argv[1])) return q88skin::RunThemeCommand(argc, argv, kUsage);
+  if (argc > 1 && std::string_view(argv[1]) == "preview") return q88skin::RunSkinPreview(argc, argv, kUsage);
   const std::optional<Options> options = ParseArgs(argc, argv);
   if (!options || (options->command != "info" && options->command != "convert" && options->command != "extract" &&
                    options->command != "pack")) {

@@ -15,10 +15,15 @@ namespace {
 using namespace te;
 
 constexpr std::pair<const char*, TteWindowButtonClass> kButtonNames[] = {
-    {"sysmenu", kwbSysMenu},       {"close", kwbClose}, {"help", kwbHelp},
-    {"min", kwbMin},               {"minrestore", kwbMinRestore},
-    {"max", kwbMax},               {"maxrestore", kwbMaxRestore},
-    {"roll", kwbRoll},             {"rollrestore", kwbRollRestore},
+    {"sysmenu", kwbSysMenu},
+    {"close", kwbClose},
+    {"help", kwbHelp},
+    {"min", kwbMin},
+    {"minrestore", kwbMinRestore},
+    {"max", kwbMax},
+    {"maxrestore", kwbMaxRestore},
+    {"roll", kwbRoll},
+    {"rollrestore", kwbRollRestore},
     {"tray", kwbTray},
 };
 
@@ -113,8 +118,7 @@ std::string MetricsJson(TteTheme& theme, const TMetricsRequest& request) {
   }
   plat::HRGN region = theme.WindowGetRegion(kwscStandard, info.Rect, "default");
   // Without a region the window keeps its rectangle.
-  const std::int64_t pixels = region != nullptr ? RegionPixels(region)
-                                                : std::int64_t{request.width} * request.height;
+  const std::int64_t pixels = region != nullptr ? RegionPixels(region) : std::int64_t{request.width} * request.height;
   if (region != nullptr) plat::DeleteObject(region);
   out += "],\"region_pixels\":";
   out += std::to_string(pixels);

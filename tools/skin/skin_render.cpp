@@ -10,6 +10,7 @@
 #include "platform/core/utf.h"
 #include "platform/display/headless/png_file.h"
 #include "platform/gdi/gdi.h"
+#include "skin/graphics/te_rect.h"
 #include "skin/graphics/te_utils_canvas.h"
 #include "skin/theme/te_theme.h"
 
@@ -44,6 +45,31 @@ void Label(fw::TCanvas& canvas, int x, int y, const std::string& text, fw::TColo
   te::DrawText(canvas, plat::Utf8ToUtf16(text), x, y);
 }
 
+// Pixels outside the region become fully transparent; the region's rectangles never overlap.
+void CutToRegion(TteBitmap& bitmap, plat::HRGN region) {
+  std::vector<std::uint8_t> inside(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height(), 0);
+  const plat::DWORD size = plat::GetRegionData(region, 0, nullptr);
+  if (size >= sizeof(plat::RGNDATAHEADER)) {
+    std::vector<std::uint8_t> buffer(size);
+    auto* data = reinterpret_cast<plat::RGNDATA*>(buffer.data());
+    if (plat::GetRegionData(region, size, data) != 0) {
+      const auto* rects = reinterpret_cast<const plat::RECT*>(data->Buffer);
+      for (plat::DWORD i = 0; i < data->rdh.nCount; ++i) {
+        const plat::RECT r = te::IntersectRects(rects[i], plat::RECT{0, 0, bitmap.Width(), bitmap.Height()});
+        for (int y = r.top; y < r.bottom; ++y) {
+          for (int x = r.left; x < r.right; ++x) inside[static_cast<std::size_t>(y) * bitmap.Width() + x] = 1;
+        }
+      }
+    }
+  }
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    te::TteColor* row = bitmap.GetScanLine(y);
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      if (inside[static_cast<std::size_t>(y) * bitmap.Width() + x] == 0) row[x] = 0;
+    }
+  }
+}
+
 int CellWidth(const TElementKind& kind) { return std::max(kind.width, 112) + 12; }
 
 }  // namespace
@@ -59,12 +85,7 @@ std::unique_ptr<TteBitmap> RenderElement(te::TteTheme& theme, const TElementKind
   MakeOpaque(*bitmap);
   if (kind.name == "window") {
     if (plat::HRGN region = theme.WindowGetRegion(te::kwscStandard, rect, object_name)) {
-      for (int y = 0; y < height; ++y) {
-        te::TteColor* row = bitmap->GetScanLine(y);
-        for (int x = 0; x < width; ++x) {
-          if (!plat::PtInRegion(region, x, y)) row[x] = 0;
-        }
-      }
+      CutToRegion(*bitmap, region);
       plat::DeleteObject(region);
     }
   }
@@ -109,7 +130,8 @@ std::unique_ptr<TteBitmap> RenderGallery(te::TteTheme& theme, const std::string&
 void WriteBitmapPng(const TteBitmap& bitmap, const std::string& path) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
   for (int y = 0; y < bitmap.Height(); ++y) {
-    std::copy_n(bitmap.GetScanLine(y), bitmap.Width(), pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.Width());
+    std::copy_n(bitmap.GetScanLine(y), bitmap.Width(),
+                pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.Width());
   }
   const std::string temporary = path + ".part";
   std::string error;

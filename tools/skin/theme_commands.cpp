@@ -114,12 +114,14 @@ Arguments Parse(int argc, char** argv) {
   if (a.command == "metrics") {
     if (!a.width || !a.out.empty() || !a.element.empty()) throw UsageError{};
     if (a.state.empty()) a.state = "normal";
-    if (a.state != "normal" && a.state != "maximized" && a.state != "minimized" && a.state != "rollup") throw UsageError{};
+    if (a.state != "normal" && a.state != "maximized" && a.state != "minimized" && a.state != "rollup")
+      throw UsageError{};
     a.metrics.width = *a.width;
     a.metrics.height = *a.height;
     a.metrics.state = a.state;
   } else {
-    if (a.out.empty() || !a.metrics.buttons.empty() || !a.metrics.hits.empty() || a.metrics.inactive) throw UsageError{};
+    if (a.out.empty() || !a.metrics.buttons.empty() || !a.metrics.hits.empty() || a.metrics.inactive)
+      throw UsageError{};
     if (a.command == "render" && a.element.empty()) throw UsageError{};
     if (a.command == "gallery" && (!a.element.empty() || !a.state.empty() || a.width)) throw UsageError{};
   }
@@ -128,7 +130,8 @@ Arguments Parse(int argc, char** argv) {
 
 std::unique_ptr<te::TTeSkinFile> LoadTheme(const std::string& file) {
   const std::string bytes = ReadWholeFile(file);
-  fw::TMemoryStream stream(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  fw::TMemoryStream stream(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   auto theme = std::make_unique<te::TTeSkinFile>();
   if (!theme->LoadFromStream(stream)) throw InputError{file, "the skin holds no objects"};
   return theme;

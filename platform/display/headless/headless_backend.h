@@ -114,6 +114,8 @@ class HeadlessBackend : public DisplayBackend {
   // Starts or stops the tray manager; stopping loses every icon, as a real one does.
   void SetTrayManagerRunning(bool running);
   void SetCompositorRunning(bool running) { options_.compositor = running; }
+  // A task bar of another height: the work area changes, and the window system hears of it.
+  void SetTaskbarHeight(int height);
   // Advances virtual time (no effect in real time).
   void AdvanceTime(DWORD ms) { virtual_now_ += ms; }
 

@@ -26,6 +26,11 @@ bool HeadlessBackend::SetNativeOpacity(NativeWindow window, BYTE alpha) {
   return true;
 }
 
+void HeadlessBackend::SetTaskbarHeight(int height) {
+  options_.taskbar_height = height;
+  if (sink_ != nullptr) sink_->OnScreenChange();
+}
+
 void HeadlessBackend::SetDragOutline(const RECT& screen_rect, int thickness) {
   const bool empty = screen_rect.right <= screen_rect.left || screen_rect.bottom <= screen_rect.top || thickness <= 0;
   drag_outline_ = empty ? RECT{} : screen_rect;

@@ -36,6 +36,11 @@ X11Backend::X11Backend(std::unique_ptr<Connection> connection, const X11Options&
       [this](bool available) {
         if (sink_ != nullptr) sink_->OnTrayAvailability(available);
       });
+  // The work area follows the manager's root properties, the screen size the root's geometry.
+  Display* display = connection_->display();
+  XWindowAttributes root{};
+  XGetWindowAttributes(display, connection_->root(), &root);
+  XSelectInput(display, connection_->root(), root.your_event_mask | PropertyChangeMask | StructureNotifyMask);
 }
 
 X11Backend::~X11Backend() {

@@ -97,6 +97,7 @@ class X11Backend final : public DisplayBackend {
 
   NativeState* Find(NativeWindow window);
   void HandleEvent(XEvent& event);
+  void HandleRootEvent(const XEvent& event);
   void HandleConfigure(Window window, NativeState& state, const XConfigureEvent& event);
   void HandleKey(Window window, XKeyEvent& event);
   void HandleButton(Window window, const XButtonEvent& event);

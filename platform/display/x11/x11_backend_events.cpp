@@ -108,6 +108,13 @@ void X11Backend::HandleButton(Window window, const XButtonEvent& event) {
   }
 }
 
+void X11Backend::HandleRootEvent(const XEvent& event) {
+  const Atoms& atoms = connection_->atoms();
+  const bool work_area = event.type == PropertyNotify &&
+                         (event.xproperty.atom == atoms.net_workarea || event.xproperty.atom == atoms.net_current_desktop);
+  if ((work_area || event.type == ConfigureNotify) && sink_ != nullptr) sink_->OnScreenChange();
+}
+
 void X11Backend::HandleEvent(XEvent& event) {
   if (text_input_.Filter(event)) return;
   if (clipboard_.HandleEvent(event)) return;
@@ -117,6 +124,10 @@ void X11Backend::HandleEvent(XEvent& event) {
     return;
   }
   if (tray_.HandleEvent(event)) return;
+  if (event.xany.window == connection_->root()) {
+    HandleRootEvent(event);
+    return;
+  }
   auto it = windows_.find(event.xany.window);
   if (it == windows_.end()) return;
   Window window = it->first;

@@ -60,6 +60,16 @@ TEST_F(Desktop, OneMonitorWithTheBackEndsWorkArea) {
   info.cbSize = 4;
   EXPECT_FALSE(GetMonitorInfo(m, &info));
   EXPECT_FALSE(GetMonitorInfo(nullptr, &info));
+
+  // A taller task bar: the figures follow at once, and top-level windows are told.
+  MessageLog::Get().Clear();
+  display_->SetTaskbarHeight(50);
+  Pump();
+  ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_EQ(work, (RECT{0, 0, 1024, 718}));
+  const Recorded* change = MessageLog::Get().Last(w, WM_SETTINGCHANGE);
+  ASSERT_NE(change, nullptr);
+  EXPECT_EQ(change->wparam, 0x2Fu);  // SPI_SETWORKAREA
 }
 
 TEST_F(Desktop, ManagerMinimiseAndRestoreArriveAsSystemCommands) {

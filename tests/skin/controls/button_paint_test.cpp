@@ -67,7 +67,8 @@ class TRecordingButtonTheme : public te::TteTheme {
   void ButtonDrawText(te::TteButtonSubclass, fw::TCanvas& canvas, const te::TteButtonInfo& info,
                       const te::TteTextInfo& text_info, const std::string&) override {
     calls.push_back("text");
-    texts.push_back(DrawnText{info.DrawState, info.Rect, text_info.Text, canvas.Font()->Size(), canvas.Font()->Color()});
+    texts.push_back(
+        DrawnText{info.DrawState, info.Rect, text_info.Text, canvas.Font()->Size(), canvas.Font()->Color()});
   }
   void ButtonDrawGlyph(te::TteButtonSubclass, fw::TCanvas&, const te::TteButtonInfo& info,
                        const te::TteGlyphInfo& glyph_info, const std::string&) override {

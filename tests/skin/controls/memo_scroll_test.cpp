@@ -247,6 +247,18 @@ TEST_F(MemoScrollTest, BarsFollowTheMemosVisibilityAndZOrder) {
   EXPECT_EQ(plat::WindowFromPoint(centre), Inplace()->WindowHandle());
 }
 
+TEST_F(MemoScrollTest, MovedAndResizedMemoTakesItsBarsAlong) {
+  AppendLines(0, 30);
+  const fw::TRect before = Inplace()->BoundsRect();
+  memo_->SetBounds(memo_->Left() + 30, memo_->Top() + 5, memo_->Width(), memo_->Height());
+  Pump();
+  EXPECT_EQ(Inplace()->BoundsRect(), fw::Rect(before.left + 30, before.top + 5, before.right + 30, before.bottom + 5));
+  memo_->SetBounds(memo_->Left(), memo_->Top(), memo_->Width() - 40, memo_->Height() - 60);
+  Pump();
+  EXPECT_EQ(Inplace()->BoundsRect(), fw::Rect(before.left - 10, before.top + 5, before.right - 10, before.bottom - 55));
+  ExpectMirrored();
+}
+
 TEST_F(MemoScrollTest, AMemoWithoutScrollBarsHidesBoth) {
   memo_->SetScrollBars(fw::ssNone);
   AppendLines(0, 30);

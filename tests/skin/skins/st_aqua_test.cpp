@@ -34,9 +34,10 @@ bool SamePixels(const Target& a, const Target& b) {
   return true;
 }
 
-class Aqua : public ::testing::Test {
+class Aqua : public SkinThemeTest {
  protected:
   void SetUp() override {
+    SkinThemeTest::SetUp();
     const std::string bytes = AquaBytes();
     ASSERT_FALSE(bytes.empty()) << "build the q88_aqua_skin target first";
     theme_ = LoadTheme(bytes);
@@ -72,8 +73,8 @@ TEST_F(Aqua, FrameLeavesCaptionButtonsAndClientToTheirOwnOperations) {
   for (int y = close.top; y < close.bottom; ++y)
     for (int x = close.left; x < close.right; ++x) changed += frame.Rgb(x, y) != with_button.Rgb(x, y);
   EXPECT_GT(changed, 20);
-  theme_->WindowDrawClient(kwscStandard, with_button.Canvas(), theme_->WindowGetClientRect(kwscStandard, kWindow, "default"),
-                           "default");
+  theme_->WindowDrawClient(kwscStandard, with_button.Canvas(),
+                           theme_->WindowGetClientRect(kwscStandard, kWindow, "default"), "default");
   EXPECT_FALSE(with_button.Untouched(150, 200));
 }
 
@@ -91,8 +92,8 @@ TEST_F(Aqua, ButtonFaceStatesFollowTheTable) {
 
 TEST_F(Aqua, ScrollPageTracksDrawNothingAndMemoNeedsOnlyEdit) {
   Target target(16, 40);
-  theme_->ScrollDrawButton(zuscScrollBar, target.Canvas(), ScrollButtonInfo(RECT{0, 0, 16, 40}, zubdsNormal, zubcPageUp),
-                           "default");
+  theme_->ScrollDrawButton(zuscScrollBar, target.Canvas(),
+                           ScrollButtonInfo(RECT{0, 0, 16, 40}, zubdsNormal, zubcPageUp), "default");
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 16; ++x) ASSERT_TRUE(target.Untouched(x, y));
   theme_->ScrollDrawButton(zuscScrollBar, target.Canvas(), ScrollButtonInfo(RECT{0, 0, 16, 16}, zubdsNormal, zubcUp),

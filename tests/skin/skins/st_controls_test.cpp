@@ -9,6 +9,8 @@ namespace {
 
 using namespace te;
 
+using SkinControlsWithoutEdit = SkinThemeTest;
+
 using SkinControls = SkinTheme;
 
 TEST_F(SkinControls, ButtonDrawStatesPickTheFaceState) {
@@ -17,9 +19,9 @@ TEST_F(SkinControls, ButtonDrawStatesPickTheFaceState) {
     fw::TColor face;
   };
   const Case cases[] = {
-      {kbdsNormal, kFaceNormal},       {kbdsHot, kFaceHot},           {kbdsPressed, kFacePressed},
-      {kbdsDisabled, kFaceDisabled},   {kbdsFocused, kFaceFocused},   {kbdsFocusedHot, kFaceHot},
-      {kbdsDefault, kFaceFocused},     {kbdsDefaultHot, kFaceHot},    {kbdsChecked, kFacePressed},
+      {kbdsNormal, kFaceNormal},          {kbdsHot, kFaceHot},           {kbdsPressed, kFacePressed},
+      {kbdsDisabled, kFaceDisabled},      {kbdsFocused, kFaceFocused},   {kbdsFocusedHot, kFaceHot},
+      {kbdsDefault, kFaceFocused},        {kbdsDefaultHot, kFaceHot},    {kbdsChecked, kFacePressed},
       {kbdsCheckedDisabled, kFaceNormal}, {kbdsCheckedHot, kFaceNormal}, {kbdsCheckedFocused, kFaceNormal},
   };
   for (const Case& c : cases) {
@@ -55,20 +57,21 @@ TEST_F(SkinControls, ScrollPartsAndPageTracks) {
     TteScrollButtonClass button;
     bool draws;
   };
-  const Case cases[] = {{zubcUp, true},          {zubcDown, true},       {zubcVertSlider, true}, {zubcHorzSlider, true},
-                        {zubcPageUp, false},     {zubcPageDown, false},  {zubcPageLeft, false},  {zubcPlus, false},
-                        {zubcCustom, false}};
+  const Case cases[] = {{zubcUp, true},         {zubcDown, true},    {zubcVertSlider, true},
+                        {zubcHorzSlider, true}, {zubcPageUp, false}, {zubcPageDown, false},
+                        {zubcPageLeft, false},  {zubcPlus, false},   {zubcCustom, false}};
   for (const Case& c : cases) {
     Target target(20, 20);
-    theme_->ScrollDrawButton(zuscScrollBar, target.Canvas(), ScrollButtonInfo(RECT{0, 0, 16, 16}, zubdsPressed, c.button),
-                             "default");
+    theme_->ScrollDrawButton(zuscScrollBar, target.Canvas(),
+                             ScrollButtonInfo(RECT{0, 0, 16, 16}, zubdsPressed, c.button), "default");
     EXPECT_EQ(target.Shows(8, 8, kFacePressed), c.draws) << c.button;
     if (!c.draws) {
       EXPECT_TRUE(target.Untouched(8, 8)) << c.button;
     }
   }
   Target area(20, 40);
-  theme_->ScrollDrawArea(zuscScrollBar, area.Canvas(), ScrollAreaInfo(RECT{0, 0, 16, 40}, zuadsHot, zuacVertical), "default");
+  theme_->ScrollDrawArea(zuscScrollBar, area.Canvas(), ScrollAreaInfo(RECT{0, 0, 16, 40}, zuadsHot, zuacVertical),
+                         "default");
   EXPECT_TRUE(area.Shows(8, 30, kFaceHot));
   EXPECT_TRUE(theme_->IsScrollDefined(zuscScrollBar, "default"));
   EXPECT_FALSE(theme_->IsScrollTransparent(zuscScrollBar, "default"));
@@ -82,20 +85,23 @@ TEST_F(SkinControls, MemoAndEditUseTheEditObject) {
   Target target(60, 40);
   theme_->MemoDraw(kmscMemo, target.Canvas(), MemoInfo(RECT{0, 0, 60, 40}, kmdsDisabled), "default");
   EXPECT_TRUE(target.Shows(30, 20, kFaceDisabled));
-  EXPECT_EQ(RectToString(theme_->MemoGetClientRect(kmscMemo, target.Canvas(), MemoInfo(RECT{0, 0, 60, 40}, kmdsNormal), "x")),
-            RectToString(RECT{4, 4, 56, 36}));
+  EXPECT_EQ(
+      RectToString(theme_->MemoGetClientRect(kmscMemo, target.Canvas(), MemoInfo(RECT{0, 0, 60, 40}, kmdsNormal), "x")),
+      RectToString(RECT{4, 4, 56, 36}));
   theme_->EditDraw(kescEdit, target.Canvas(), EditInfo(RECT{0, 0, 60, 40}, kedsSelection), "default");
   EXPECT_TRUE(target.Shows(30, 20, kAccent));  // the selection colour from the skin's table
   theme_->EditDraw(kescEdit, target.Canvas(), EditInfo(RECT{0, 0, 60, 40}, kedsHot), "default");
   EXPECT_TRUE(target.Shows(30, 20, kFaceHot));
   Target button(20, 20);
-  theme_->EditDrawButton(kescEdit, button.Canvas(), EditButtonInfo(RECT{0, 0, 16, 16}, kebdsPressed, kebcUpDown), "default");
+  theme_->EditDrawButton(kescEdit, button.Canvas(), EditButtonInfo(RECT{0, 0, 16, 16}, kebdsPressed, kebcUpDown),
+                         "default");
   EXPECT_TRUE(button.Untouched(8, 8));
-  theme_->EditDrawButton(kescEdit, button.Canvas(), EditButtonInfo(RECT{0, 0, 16, 16}, kebdsPressed, kebcUp), "default");
+  theme_->EditDrawButton(kescEdit, button.Canvas(), EditButtonInfo(RECT{0, 0, 16, 16}, kebdsPressed, kebcUp),
+                         "default");
   EXPECT_TRUE(button.Shows(8, 8, kFacePressed));
 }
 
-TEST(SkinControlsWithoutEdit, MemoIsNotDefined) {
+TEST_F(SkinControlsWithoutEdit, MemoIsNotDefined) {
   se::TSeSkinSource skin;
   BuildThemeSkin(skin);
   std::unique_ptr<se::TSeSkinObject> edit = skin.Remove(skin.GetObjectByName("Edit"));
@@ -133,9 +139,11 @@ TEST_F(SkinControls, CheckMarksAtTheirOwnSizeCentred) {
 
 TEST_F(SkinControls, ProgressPartsFallBackToTheirPlainNames) {
   Target target(40, 16);
-  theme_->ProgressDraw(kpscProgressBar, target.Canvas(), ProgressInfo(RECT{0, 0, 40, 16}, kppBarHorz, kpdsNormal), "default");
+  theme_->ProgressDraw(kpscProgressBar, target.Canvas(), ProgressInfo(RECT{0, 0, 40, 16}, kppBarHorz, kpdsNormal),
+                       "default");
   EXPECT_TRUE(target.Shows(20, 8, kFaceNormal));  // "FrameHorz" is missing: "Frame"
-  theme_->ProgressDraw(kpscProgressBar, target.Canvas(), ProgressInfo(RECT{0, 0, 10, 16}, kppSolidVert, kpdsNormal), "default");
+  theme_->ProgressDraw(kpscProgressBar, target.Canvas(), ProgressInfo(RECT{0, 0, 10, 16}, kppSolidVert, kpdsNormal),
+                       "default");
   EXPECT_TRUE(target.Shows(5, 8, kAccent));  // no solid parts: the bar
   EXPECT_FALSE(theme_->IsProgressTransparent(kpscProgressBar, "default"));
   EXPECT_FALSE(theme_->IsProgressDefined(kpscSingleProgressBar, "default"));
@@ -143,7 +151,8 @@ TEST_F(SkinControls, ProgressPartsFallBackToTheirPlainNames) {
 
 TEST_F(SkinControls, GroupFrameLeavesTheCaptionAsItWas) {
   Target target(60, 60);
-  theme_->GroupDraw(kgscGroupBox, target.Canvas(), GroupInfo(RECT{0, 0, 60, 60}, RECT{10, 0, 40, 12}, kgdsNormal), "default");
+  theme_->GroupDraw(kgscGroupBox, target.Canvas(), GroupInfo(RECT{0, 0, 60, 60}, RECT{10, 0, 40, 12}, kgdsNormal),
+                    "default");
   EXPECT_TRUE(target.Untouched(20, 5));
   EXPECT_TRUE(target.Shows(50, 5, kBorderColor));
   EXPECT_TRUE(target.Shows(20, 30, kBorderColor));
@@ -158,8 +167,9 @@ TEST_F(SkinControls, HintWithoutAHintObjectIsFramed) {
   theme_->HintDraw(khscHintWindow, target.Canvas(), HintInfo(RECT{0, 0, 40, 20}), "default");
   EXPECT_TRUE(target.Shows(0, 0, 0x00808080));
   EXPECT_TRUE(target.Shows(20, 10, fw::clInfoBk));
-  EXPECT_EQ(RectToString(theme_->HintGetClientRect(khscHintWindow, target.Canvas(), HintInfo(RECT{0, 0, 40, 20}), "default")),
-            RectToString(RECT{4, 3, 36, 17}));
+  EXPECT_EQ(
+      RectToString(theme_->HintGetClientRect(khscHintWindow, target.Canvas(), HintInfo(RECT{0, 0, 40, 20}), "default")),
+      RectToString(RECT{4, 3, 36, 17}));
 }
 
 TEST_F(SkinControls, KindsWithoutTheirObjectAreNotDefined) {

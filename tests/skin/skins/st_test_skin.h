@@ -90,7 +90,8 @@ inline void BuildThemeSkin(se::TSeSkinSource& skin, int extra_images = 0) {
     image->SetName("extra" + std::to_string(i) + ".bmp");
     image->SetSize(64, 64);
     for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) image->SetPixel(x, y, 0xFF000000u | (x * 4u) << 16 | (y * 4u) << 8 | (i * 16u % 256));
+      for (int x = 0; x < 64; ++x)
+        image->SetPixel(x, y, 0xFF000000u | (x * 4u) << 16 | (y * 4u) << 8 | (i * 16u % 256));
     skin.Bitmaps().Add(std::move(image));
   }
 
@@ -110,8 +111,8 @@ inline void BuildThemeSkin(se::TSeSkinSource& skin, int extra_images = 0) {
   title->SetTextMarginRightStretch(true);
   title->SetTextShiftSysIton(true);
   title->SetTextMarginLeft(3);
-  auto* close = Add<se::TSeSysButtonSkinObject>(*title, "Close", se::skSysButton, se::saTopRight, fw::clNone,
-                                                {272, 0, 289, 24});
+  auto* close =
+      Add<se::TSeSysButtonSkinObject>(*title, "Close", se::skSysButton, se::saTopRight, fw::clNone, {272, 0, 289, 24});
   close->SetAction(se::sbaClose);
   Link(*close->Bitmap(), "close.bmp", {0, 0, 17, 24});
   Link(*close->BitmapHover(), "close.bmp", {17, 0, 34, 24});

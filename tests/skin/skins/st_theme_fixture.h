@@ -12,6 +12,7 @@
 #include "framework/classes/stream.h"
 #include "skin/graphics/te_bitmap.h"
 #include "skin/graphics/te_color.h"
+#include "skin/skins/se_skin_filter.h"
 #include "skin/skins/theme_se3.h"
 #include "tests/skin/skins/st_test_skin.h"
 
@@ -19,7 +20,8 @@ namespace st_test {
 
 inline std::unique_ptr<te::TTeSkinFile> LoadTheme(const std::string& bytes) {
   auto theme = std::make_unique<te::TTeSkinFile>();
-  fw::TMemoryStream stream(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  fw::TMemoryStream stream(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   EXPECT_TRUE(theme->LoadFromStream(stream));
   return theme;
 }
@@ -40,9 +42,23 @@ struct Target {
   te::TteBitmap bitmap;
 };
 
-class SkinTheme : public ::testing::Test {
+// Loading, saving and rebuilding a skin theme set the process-wide default skin filter; each test
+// puts back the one it found, so the skin-file tests in the same program see the start-up value.
+class SkinThemeTest : public ::testing::Test {
  protected:
-  void SetUp() override { theme_ = LoadTheme(ThemeSkinBytes()); }
+  void SetUp() override { saved_filter_ = se::DefaultFilter(); }
+  void TearDown() override { se::SetDefaultFilter(saved_filter_); }
+
+ private:
+  se::TSeSkinFilterClass saved_filter_ = nullptr;
+};
+
+class SkinTheme : public SkinThemeTest {
+ protected:
+  void SetUp() override {
+    SkinThemeTest::SetUp();
+    theme_ = LoadTheme(ThemeSkinBytes());
+  }
   std::unique_ptr<te::TTeSkinFile> theme_;
 };
 

@@ -19,8 +19,12 @@ namespace {
 
 using namespace te;
 
+using SkinThemeKind = SkinThemeTest;
+using SkinThemeLoad = SkinThemeTest;
+
 fw::TMemoryStream StreamOf(const std::string& bytes) {
-  return fw::TMemoryStream(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  return fw::TMemoryStream(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::string BytesOf(fw::TMemoryStream& stream) {
@@ -29,7 +33,7 @@ std::string BytesOf(fw::TMemoryStream& stream) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-TEST(SkinThemeKind, NameConfigAndStreamCheck) {
+TEST_F(SkinThemeKind, NameConfigAndStreamCheck) {
   EXPECT_EQ(TTeSkinFile::GetThemeName(), "Tessary 3 theme");
   const TteThemeConfig config = TTeSkinFile::GetThemeConfig();
   EXPECT_FALSE(config.BuiltIn);
@@ -43,13 +47,9 @@ TEST(SkinThemeKind, NameConfigAndStreamCheck) {
     bool recognised;
   };
   const Case cases[] = {
-      {ThemeSkinBytes(), true},
-      {std::string("_UCT\0rest", 9), true},
-      {"ZULZ", true},  // a compressed payload without a signature
-      {"ZUL", false},
-      {std::string("_UCT", 4), false},
-      {"TTK1....", false},
-      {"", false},
+      {ThemeSkinBytes(), true}, {std::string("_UCT\0rest", 9), true}, {"ZULZ", true},  // a compressed payload without a
+                                                                                       // signature
+      {"ZUL", false},           {std::string("_UCT", 4), false},      {"TTK1....", false}, {"", false},
   };
   for (const Case& c : cases) {
     fw::TMemoryStream stream = StreamOf(c.bytes);
@@ -57,7 +57,7 @@ TEST(SkinThemeKind, NameConfigAndStreamCheck) {
   }
 }
 
-TEST(SkinThemeKind, RegistrationLetsTheManagerBuildTheThemeFromAStream) {
+TEST_F(SkinThemeKind, RegistrationLetsTheManagerBuildTheThemeFromAStream) {
   RegisterSkinFileTheme();
   RegisterSkinFileTheme();
   int registered = 0;
@@ -81,7 +81,7 @@ TEST(SkinThemeKind, RegistrationLetsTheManagerBuildTheThemeFromAStream) {
   UnregisterTheme(TTeSkinFile::ThemeClass());
 }
 
-TEST(SkinThemeLoad, SkinsWithoutObjectsAreRefusedAndBadBytesRaise) {
+TEST_F(SkinThemeLoad, SkinsWithoutObjectsAreRefusedAndBadBytesRaise) {
   TTeSkinFile theme;
   se::TSeSkinSource empty;
   std::ostringstream out;
@@ -98,8 +98,23 @@ TEST(SkinThemeLoad, SkinsWithoutObjectsAreRefusedAndBadBytesRaise) {
   EXPECT_ANY_THROW(theme.LoadFromStream(truncated));
   EXPECT_FALSE(theme.IsWindowDefined(kwscStandard, "default"));
   Target target(20, 20);
-  theme.WindowDraw(kwscStandard, target.Canvas(), WindowInfo(RECT{0, 0, 20, 20}, {}, RECT{}, {}, u"", false), "default");
+  theme.WindowDraw(kwscStandard, target.Canvas(), WindowInfo(RECT{0, 0, 20, 20}, {}, RECT{}, {}, u"", false),
+                   "default");
   EXPECT_TRUE(target.Untouched(5, 5));
+
+  // A compressed payload without its signature is read by the compressed variant.
+  se::TSeSkinSource skin;
+  BuildThemeSkin(skin);
+  std::ostringstream compressed;
+  se::TSeSkinFilterCompressed zukn;
+  zukn.SetSkinSource(&skin);
+  zukn.WriteSkin(compressed);
+  se::SetDefaultFilter(&se::TSeSkinFilterUncompressed::ClassInfo());
+  fw::TMemoryStream bare = StreamOf(compressed.str().substr(5));
+  ASSERT_TRUE(TTeSkinFile::CheckStream(bare));
+  bare.SetPosition(0);
+  EXPECT_TRUE(theme.LoadFromStream(bare));
+  EXPECT_TRUE(theme.IsButtonDefined(kbscButton, "default"));
 
   // A good skin afterwards loads as usual.
   fw::TMemoryStream good = StreamOf(bytes);
@@ -107,7 +122,7 @@ TEST(SkinThemeLoad, SkinsWithoutObjectsAreRefusedAndBadBytesRaise) {
   EXPECT_TRUE(theme.IsWindowDefined(kwscStandard, "default"));
 }
 
-TEST(SkinThemeLoad, SaveKeepsShiftedTablesAndUnshiftedImages) {
+TEST_F(SkinThemeLoad, SaveKeepsShiftedTablesAndUnshiftedImages) {
   auto theme = LoadTheme(ThemeSkinBytes());
   const TColor border = theme->Colors()->GetColor(ktcBorder);
   const TteColor close_pixel = theme->LoadedSource().Bitmaps().GetImage(0)->GetPixel(1, 1);
@@ -129,7 +144,7 @@ TEST(SkinThemeLoad, SaveKeepsShiftedTablesAndUnshiftedImages) {
   EXPECT_EQ(reloaded->Colors()->GetColor(ktcBorder), ShiftColorHue(shifted_once, 30));
 }
 
-TEST(SkinThemeLoad, ShiftsApplyToAFreshCopyEachTime) {
+TEST_F(SkinThemeLoad, ShiftsApplyToAFreshCopyEachTime) {
   auto theme = LoadTheme(ThemeSkinBytes());
   const TteColor original = theme->WorkingSource().Bitmaps().GetImage(0)->GetPixel(1, 1);
   theme->ChangeThemeHue(40);
@@ -144,7 +159,7 @@ TEST(SkinThemeLoad, ShiftsApplyToAFreshCopyEachTime) {
   EXPECT_NE(theme->Entry(kseFormClient), nullptr);
 }
 
-TEST(SkinThemeLoad, AssignCopiesTheSkinAndFileRoundTrips) {
+TEST_F(SkinThemeLoad, AssignCopiesTheSkinAndFileRoundTrips) {
   auto source = LoadTheme(ThemeSkinBytes());
   source->ChangeThemeHue(20);
   TTeSkinFile copy;

@@ -49,8 +49,8 @@ TEST_F(SkinWindow, ButtonRectanglesNeedTheClassInTheButtonSet) {
   // Classes without a picture, and the restore button per window state.
   EXPECT_TRUE(IsRectEmpty(theme_->WindowGetButtonRect(kwscStandard, Info({kwbHelp}), kwbHelp, "default")));
   EXPECT_TRUE(IsRectEmpty(theme_->WindowGetButtonRect(kwscStandard, Info({kwbCustom}), kwbCustom, "default")));
-  EXPECT_RECT(theme_->WindowGetButtonRect(kwscStandard, Info({kwbClose, kwbMaxRestore}), kwbMaxRestore, "default"),
-              288, 0, 305, 24);
+  EXPECT_RECT(theme_->WindowGetButtonRect(kwscStandard, Info({kwbClose, kwbMaxRestore}), kwbMaxRestore, "default"), 288,
+              0, 305, 24);
   // Subclasses without a window object, and unknown names, answer as the table says.
   EXPECT_TRUE(IsRectEmpty(theme_->WindowGetButtonRect(kwscMessage, Info({kwbClose}), kwbClose, "default")));
   EXPECT_RECT(theme_->WindowGetButtonRect(kwscStandard, Info({kwbClose}), kwbClose, "NoSuchObject"), 326, 0, 343, 24);
@@ -113,14 +113,15 @@ TEST_F(SkinWindow, CaptionButtonsDrawTheirStatePictures) {
     TteColor expected;
   };
   const Case cases[] = {
-      {kwbClose, kwbdsNormal, kCloseNormal}, {kwbClose, kwbdsHot, kCloseHot},   {kwbClose, kwbdsPressed, kClosePressed},
-      {kwbMin, kwbdsNormal, kMinNormal},     {kwbMin, kwbdsHot, kMinHot},       {kwbMin, kwbdsPressed, kMinPressed},
+      {kwbClose, kwbdsNormal, kCloseNormal}, {kwbClose, kwbdsHot, kCloseHot}, {kwbClose, kwbdsPressed, kClosePressed},
+      {kwbMin, kwbdsNormal, kMinNormal},     {kwbMin, kwbdsHot, kMinHot},     {kwbMin, kwbdsPressed, kMinPressed},
   };
   for (const Case& c : cases) {
     Target target(40, 30);
-    theme_->WindowDrawButton(kwscStandard, target.Canvas(), WindowButtonInfo(RECT{5, 3, 22, 27}, c.button, c.state, nullptr),
-                             "default");
-    EXPECT_TRUE(target.ShowsPicture(10, 10, c.expected)) << c.button << " " << c.state << std::hex << " " << target.Rgb(10, 10);
+    theme_->WindowDrawButton(kwscStandard, target.Canvas(),
+                             WindowButtonInfo(RECT{5, 3, 22, 27}, c.button, c.state, nullptr), "default");
+    EXPECT_TRUE(target.ShowsPicture(10, 10, c.expected))
+        << c.button << " " << c.state << std::hex << " " << target.Rgb(10, 10);
     EXPECT_TRUE(target.Untouched(30, 10));
   }
   // Nothing for an empty rectangle or a class the skin cannot draw.
@@ -165,7 +166,8 @@ namespace {
 TEST_F(SkinTheme, RectanglesAtTheEndsOfTheIntRangeAreAnsweredWithoutOverflow) {
   using namespace te;
   const RECT corner{INT_MAX - 400, INT_MAX - 400, INT_MAX, INT_MAX};
-  const TteWindowInfo info = WindowInfo(corner, {}, RECT{}, TteWindowButtons{kwbClose, kwbMin, kwbSysMenu}, u"x", false);
+  const TteWindowInfo info =
+      WindowInfo(corner, {}, RECT{}, TteWindowButtons{kwbClose, kwbMin, kwbSysMenu}, u"x", false);
   const RECT client = theme_->WindowGetClientRect(kwscStandard, corner, "default");
   EXPECT_EQ(client.left, INT_MAX - 396);
   EXPECT_EQ(client.bottom, INT_MAX - 4);
@@ -183,7 +185,8 @@ TEST_F(SkinTheme, RectanglesAtTheEndsOfTheIntRangeAreAnsweredWithoutOverflow) {
   const RECT memo = theme_->MemoGetClientRect(kmscMemo, target.Canvas(), MemoInfo(huge, kmdsNormal), "default");
   EXPECT_EQ(memo.right, INT_MAX - 4);
   const RECT edge{INT_MAX - 2, INT_MIN, INT_MAX, INT_MIN + 2};
-  EXPECT_EQ(theme_->EditGetClientRect(kescEdit, target.Canvas(), EditInfo(edge, kedsNormal), "default").top, INT_MIN + 4);
+  EXPECT_EQ(theme_->EditGetClientRect(kescEdit, target.Canvas(), EditInfo(edge, kedsNormal), "default").top,
+            INT_MIN + 4);
 }
 
 }  // namespace

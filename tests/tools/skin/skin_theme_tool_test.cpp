@@ -40,8 +40,8 @@ class SkinThemeTool : public ::testing::Test {
   };
   Result Tool(const std::string& args) {
     const std::string out = Path("stdout"), err = Path("stderr");
-    const std::string command = "Q88_DISPLAY=headless " + std::string(Q88_BINARY_DIR) + "/bin/q88-skin " + args + " >" +
-                                out + " 2>" + err;
+    const std::string command =
+        "Q88_DISPLAY=headless " + std::string(Q88_BINARY_DIR) + "/bin/q88-skin " + args + " >" + out + " 2>" + err;
     const int raw = std::system(command.c_str());
     auto slurp = [](const std::string& p) {
       std::ifstream in(p, std::ios::binary);
@@ -61,8 +61,9 @@ class SkinThemeTool : public ::testing::Test {
 };
 
 TEST_F(SkinThemeTool, MetricsReportsGeometryHitsAndRegion) {
-  const Result r = Tool("metrics " + Path("t.mskn") +
-                        " --size 354x390 --buttons close,min,help --hit 100,10 --hit 330,10 --hit 352,100 --hit 100,100");
+  const Result r =
+      Tool("metrics " + Path("t.mskn") +
+           " --size 354x390 --buttons close,min,help --hit 100,10 --hit 330,10 --hit 352,100 --hit 100,100");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "{\"client\":[4,24,350,386],\"title\":[5,0,348,24],"
@@ -72,7 +73,8 @@ TEST_F(SkinThemeTool, MetricsReportsGeometryHitsAndRegion) {
             "\"region_pixels\":138060}\n");
 
   // Without close in the list there is no close button; the maximised state offers restore.
-  const Result max = Tool("metrics " + Path("t.mskn") + " --size 354x390 --buttons min,maxrestore --state maximized"
+  const Result max = Tool("metrics " + Path("t.mskn") +
+                          " --size 354x390 --buttons min,maxrestore --state maximized"
                           " --inactive --hit 330,10");
   ASSERT_EQ(max.status, 0) << max.err;
   EXPECT_NE(max.out.find("\"maxrestore\":[288,0,305,24]"), std::string::npos) << max.out;
@@ -82,8 +84,8 @@ TEST_F(SkinThemeTool, MetricsReportsGeometryHitsAndRegion) {
 }
 
 TEST_F(SkinThemeTool, RenderDrawsOneElementThroughTheTheme) {
-  const Result window = Tool("render " + Path("t.mskn") + " --element window --size 354x390 --caption 韌體 -o " +
-                             Path("w.png"));
+  const Result window =
+      Tool("render " + Path("t.mskn") + " --element window --size 354x390 --caption 韌體 -o " + Path("w.png"));
   ASSERT_EQ(window.status, 0) << window.err;
   const q88skin::TPngImage w = q88skin::ReadPng(Path("w.png"));
   ASSERT_EQ(w.width, 354);
@@ -93,7 +95,8 @@ TEST_F(SkinThemeTool, RenderDrawsOneElementThroughTheTheme) {
   EXPECT_EQ(Rgb(w, 100, 100), RgbOf(st_test::kClientColor));
   EXPECT_EQ(w.pixels[0] >> 24, 0xFFu);
 
-  const Result hot = Tool("render " + Path("t.mskn") + " --element button --state hot --size 80x24 -o " + Path("b.png"));
+  const Result hot =
+      Tool("render " + Path("t.mskn") + " --element button --state hot --size 80x24 -o " + Path("b.png"));
   ASSERT_EQ(hot.status, 0) << hot.err;
   const q88skin::TPngImage b = q88skin::ReadPng(Path("b.png"));
   ASSERT_EQ(b.width, 80);
@@ -106,6 +109,20 @@ TEST_F(SkinThemeTool, RenderDrawsOneElementThroughTheTheme) {
   EXPECT_NE(Rgb(shifted, shifted.width - 20, 2), st_test::kCloseNormal & 0xFFFFFF);
   // An object by name.
   ASSERT_EQ(Tool("render " + Path("t.mskn") + " --element button --object Edit -o " + Path("o.png")).status, 0);
+}
+
+TEST_F(SkinThemeTool, WindowPicturesAreCutToTheWindowRegion) {
+  const std::string aqua = std::string(Q88_BINARY_DIR) + "/skins/aqua.mskn";
+  ASSERT_EQ(Tool("render " + aqua + " --element window --size 354x390 -o " + Path("a.png")).status, 0);
+  const q88skin::TPngImage a = q88skin::ReadPng(Path("a.png"));
+  EXPECT_EQ(a.pixels[0] >> 24, 0u);                      // the rounded corner
+  EXPECT_EQ(a.pixels[a.width / 2] >> 24, 0xFFu);         // the caption
+  EXPECT_EQ(a.pixels[a.pixels.size() - 1] >> 24, 0xFFu);  // the square bottom corner
+  int cut = 0;
+  for (std::uint32_t p : a.pixels) cut += (p >> 24) == 0;
+  const Result metrics = Tool("metrics " + aqua + " --size 354x390");
+  EXPECT_NE(metrics.out.find("\"region_pixels\":" + std::to_string(354 * 390 - cut) + "}"), std::string::npos)
+      << metrics.out << " " << cut;
 }
 
 TEST_F(SkinThemeTool, GalleryCoversEveryKind) {

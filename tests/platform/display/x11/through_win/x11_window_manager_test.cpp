@@ -92,14 +92,13 @@ TEST_F(X11WindowManager, TopmostAndTheWorkAreaOfAPanel) {
                   reinterpret_cast<unsigned char*>(strut), 12);
   XMapWindow(client_, panel);
   XSync(client_, False);
-  ASSERT_TRUE(Loop([&] {
-    GetMonitorInfo(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info);
-    return info.rcWork.top == 30;
-  }));
-  EXPECT_EQ(info.rcWork, (RECT{0, 30, 1024, 768}));
+  // The window system hears of the change by itself: the figures change without any query.
   RECT work;
-  ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
-  EXPECT_EQ(work, info.rcWork);
+  ASSERT_TRUE(Loop([&] { return SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0) && work.top == 30; }));
+  EXPECT_EQ(work, (RECT{0, 30, 1024, 768}));
+  EXPECT_GE(CountSeen(hwnd, WM_SETTINGCHANGE, 0x2F), 1);
+  ASSERT_TRUE(GetMonitorInfo(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info));
+  EXPECT_EQ(info.rcWork, work);
 }
 
 }  // namespace
