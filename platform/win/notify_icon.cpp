@@ -151,7 +151,9 @@ void NotifyAreaAvailability(bool available) {
   display::DisplayBackend& backend = Sys().Display();
   for (NotifyIcon& icon : Icons()) {
     if (!available) {
+      const bool was_shown = icon.shown != 0;
       icon.shown = 0;
+      if (was_shown && icon.callback_message != 0) PostMessage(icon.hwnd, icon.callback_message, icon.id, NIN_TRAYLOST);
     } else if (icon.shown == 0) {
       icon.shown = backend.AddTrayIcon(icon.image, icon.tip);
     }

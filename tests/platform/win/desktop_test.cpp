@@ -155,9 +155,12 @@ TEST_F(Desktop, WithoutATrayManagerAddingFailsAndIconsComeBackWithANewManager) {
   Pump();
   ASSERT_TRUE(Shell_NotifyIcon(NIM_ADD, &data));
   // The manager ends: the icon is gone from the tray but not forgotten, and a new manager gets it.
+  // Meanwhile its window hears of the loss, so that it can show itself.
+  MessageLog::Get().Clear();
   display_->SetTrayManagerRunning(false);
   Pump();
   EXPECT_TRUE(display_->TrayIcons().empty());
+  EXPECT_EQ(TrayCallbacks(w), (std::vector<LPARAM>{NIN_TRAYLOST}));
   data.uFlags = NIF_TIP;
   std::snprintf(data.szTip, sizeof data.szTip, "%s", "changed meanwhile");
   EXPECT_TRUE(Shell_NotifyIcon(NIM_MODIFY, &data));

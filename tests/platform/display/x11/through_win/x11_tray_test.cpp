@@ -108,7 +108,9 @@ TEST_F(X11Tray, IconDocksAndClicksOnItReachTheCallbackMessage) {
 
   // The manager goes: the tray is gone; a new one announces itself and gets the icon again.
   manager.Quit();
-  ASSERT_TRUE(Loop([&] { return !IsNotifyAreaAvailable(); }));
+  ASSERT_TRUE(Loop([&] { return Callbacks(hwnd).size() == 5; }));
+  EXPECT_EQ(Callbacks(hwnd).back(), NIN_TRAYLOST);
+  EXPECT_FALSE(IsNotifyAreaAvailable());
   TrayManager second(client_, 300);
   EXPECT_TRUE(Loop([&] { return second.TakeDockRequest() != 0; }));
   EXPECT_TRUE(Shell_NotifyIcon(NIM_DELETE, &data));
