@@ -130,7 +130,8 @@ class DisplayBackend {
   // --- translucency and screen pictures
   // Whether a compositing manager runs, so that a window's opacity shows.
   virtual bool CompositorRunning() = 0;
-  // 255 is opaque. False (and nothing changed) while no compositing manager runs.
+  // 255 is opaque. Translucency fails (and changes nothing) while no compositing manager runs;
+  // going back to opaque always works.
   virtual bool SetNativeOpacity(NativeWindow window, BYTE alpha) = 0;
   // Shows the outline of a rectangle being dragged, `thickness` pixels inside `screen_rect`, above
   // every window, or moves it there; an empty rectangle takes it away. Visible with and without a

@@ -72,6 +72,12 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     case GWL_EXSTYLE:
       old = static_cast<LONG>(w->ex_style);
       w->ex_style = static_cast<DWORD>(value);
+      if (!(w->ex_style & WS_EX_LAYERED) && w->layered_flags != 0) {
+        // No longer layered: the window is opaque again, as it was before.
+        w->layered_flags = 0;
+        w->layered_alpha = 255;
+        if (w->native) Sys().Display().SetNativeOpacity(w->native, 255);
+      }
       return old;
     case GWLP_USERDATA:
       old = w->user_data;

@@ -21,7 +21,7 @@ std::uint32_t Blend(std::uint32_t over, std::uint32_t under, unsigned alpha) {
 
 bool HeadlessBackend::SetNativeOpacity(NativeWindow window, BYTE alpha) {
   Window* w = Get(window);
-  if (w == nullptr || !options_.compositor) return false;
+  if (w == nullptr || (alpha != 255 && !options_.compositor)) return false;
   w->opacity = alpha;
   return true;
 }

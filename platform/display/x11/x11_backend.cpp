@@ -307,7 +307,8 @@ RECT X11Backend::WorkArea() { return x11::WorkArea(*connection_); }
 bool X11Backend::CompositorRunning() { return x11::CompositorRunning(*connection_); }
 
 bool X11Backend::SetNativeOpacity(NativeWindow window, BYTE alpha) {
-  if (Find(window) == nullptr || !x11::CompositorRunning(*connection_)) return false;
+  // Opaque needs no compositor: taking the property away is always right.
+  if (Find(window) == nullptr || (alpha != 255 && !x11::CompositorRunning(*connection_))) return false;
   SetWindowOpacity(*connection_, static_cast<Window>(window), alpha);
   return true;
 }

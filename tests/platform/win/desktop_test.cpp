@@ -208,6 +208,11 @@ TEST_F(Desktop, OpacityNeedsALayeredWindowAndACompositor) {
   FlushWindowDrawing();
   std::vector<std::uint32_t> screen = display_->ComposeScreen();
   EXPECT_EQ(screen[50 * 1024 + 50], 0xFF1D3752u);  // 0x3A6EA5 * 127 / 255, rounded
+
+  // Taking the layered style away makes the window opaque again.
+  SetWindowLongPtr(layered, GWL_EXSTYLE, 0);
+  EXPECT_EQ(display_->ComposeScreen()[50 * 1024 + 50], 0xFF000000u);
+  EXPECT_FALSE(GetLayeredWindowAttributes(layered, nullptr, &alpha, &flags));
 }
 
 TEST_F(Desktop, DragOutlineShowsMovesAndGoes) {
