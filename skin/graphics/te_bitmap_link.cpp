@@ -33,6 +33,10 @@ bool AnyMaskedPixel(const TteColor* p, std::int64_t count) {
   return false;
 }
 
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 }  // namespace
 
 const fw::TClassInfo& TteBitmapLink::StaticClass() {
@@ -70,6 +74,9 @@ void TteBitmapLink::Assign(const TteBitmapLink& source) {
   MaskedBorder = source.MaskedBorder;
   MaskedAngles = source.MaskedAngles;
   Masked = source.Masked;
+  scanned_bitmap_ = source.scanned_bitmap_;
+  scanned_rect_ = source.scanned_rect_;
+  scanned_margins_ = source.scanned_margins_;
 }
 
 void TteBitmapLink::Assign(const fw::TPersistent* source) {
@@ -82,10 +89,27 @@ void TteBitmapLink::Assign(const fw::TPersistent* source) {
 
 void TteBitmapLink::CheckingMasked() { CheckingMasked(RECT{}); }
 
+bool TteBitmapLink::ScannedWith(const RECT& margins) const {
+  return Bitmap != nullptr && scanned_bitmap_ == Bitmap && SameRect(scanned_rect_, Rect()) &&
+         SameRect(scanned_margins_, margins);
+}
+
+void TteBitmapLink::SetScannedFlags(bool masked_border, bool masked_angles, bool masked, const RECT& margins) {
+  MaskedBorder = masked_border;
+  MaskedAngles = masked_angles;
+  Masked = masked;
+  scanned_bitmap_ = Bitmap;
+  scanned_rect_ = Rect();
+  scanned_margins_ = margins;
+}
+
 void TteBitmapLink::CheckingMasked(const RECT& m) {
   MaskedBorder = false;
   MaskedAngles = false;
   Masked = false;
+  scanned_bitmap_ = Bitmap;
+  scanned_rect_ = Rect();
+  scanned_margins_ = m;
   if (Bitmap == nullptr) return;
   // Zones are in coordinates relative to (Left, Top), kept in 64 bits so that no rectangle read
   // from a stream can overflow them.
