@@ -1,11 +1,10 @@
 #include "skin/graphics/te_bitmap_adjust.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <memory>
 
 #include "skin/graphics/te_bitmap.h"
+#include "skin/graphics/te_color_cache.h"
 #include "skin/graphics/te_color_hue_avx2.h"
 
 namespace te {
@@ -14,40 +13,16 @@ namespace {
 
 bool g_fast_adjust = true;
 
-// A direct-mapped cache from the low 24 bits of a colour to its converted low 24 bits.
-class ColorCache {
- public:
-  template <class Convert>
-  TteColor Get(TteColor rgb, Convert&& convert, int& misses) {
-    Entry& e = entries_[Slot(rgb)];
-    if (e.key != (rgb | kValid)) {
-      e.key = rgb | kValid;
-      e.value = convert(rgb);
-      ++misses;
-    }
-    return e.value;
-  }
-
- private:
-  static constexpr TteColor kValid = 0x80000000;
-  static constexpr std::size_t kSize = 4096;
-  struct Entry {
-    TteColor key = 0;
-    TteColor value = 0;
-  };
-  static std::size_t Slot(TteColor rgb) { return ((rgb * 0x9E3779B1u) >> 20) & (kSize - 1); }
-  std::array<Entry, kSize> entries_{};
-};
-
 // No row form: the cache alone.
 bool NoRowForm(TteColor*, int) { return false; }
 
 // Replaces the colour of every pixel whose alpha is not 0 by convert(colour), keeping its alpha.
 // The fast path looks colours up in the cache; when a block of pixels shows that the image has
 // too many distinct colours for the cache to pay, the rest goes to `rows` (a row form of the same
-// conversion) if it has one.
+// conversion) if it has one. `kind` and `param` name the conversion for the cache, which keeps its
+// entries from one image to the next while the conversion stays the same.
 template <class Convert, class Rows>
-void AdjustVisiblePixels(TteBitmap& bitmap, Convert&& convert, Rows&& rows) {
+void AdjustVisiblePixels(TteBitmap& bitmap, TteColorConversion kind, int param, Convert&& convert, Rows&& rows) {
   if (bitmap.Empty()) return;
   TteColor* p = bitmap.Bits();
   TteColor* const end = p + static_cast<std::ptrdiff_t>(bitmap.Width()) * bitmap.Height();
@@ -61,7 +36,8 @@ void AdjustVisiblePixels(TteBitmap& bitmap, Convert&& convert, Rows&& rows) {
   }
   constexpr std::ptrdiff_t kBlock = 1024;
   constexpr int kMaxMisses = kBlock / 8;
-  auto cache = std::make_unique<ColorCache>();
+  TteColorCache& cache = ThreadColorCache();
+  cache.Use(kind, param);
   TteColor last_in = 0, last_out = 0;
   bool have_last = false;
   while (p != end) {
@@ -73,7 +49,7 @@ void AdjustVisiblePixels(TteBitmap& bitmap, Convert&& convert, Rows&& rows) {
       const TteColor rgb = *p & 0x00FFFFFF;
       if (!have_last || rgb != last_in) {
         last_in = rgb;
-        last_out = cache->Get(rgb, rgb_of, misses);
+        last_out = cache.Get(rgb, rgb_of, misses);
         have_last = true;
       }
       *p = alpha | last_out;
@@ -89,22 +65,25 @@ bool FastColorAdjust() { return g_fast_adjust; }
 
 void TteBitmap::ChangeBitmapBrightness(int delta) {
   if (delta == 0) return;
-  AdjustVisiblePixels(*this, [delta](TteColor c) { return ChangeBrightness(c, delta); }, NoRowForm);
+  AdjustVisiblePixels(
+      *this, TteColorConversion::kBrightness, delta, [delta](TteColor c) { return ChangeBrightness(c, delta); },
+      NoRowForm);
 }
 
 void TteBitmap::ChangeBitmapHue(int delta) {
   if (delta == 0) return;
-  AdjustVisiblePixels(*this, [delta](TteColor c) { return ChangeHue(c, delta); },
+  AdjustVisiblePixels(*this, TteColorConversion::kHue, delta, [delta](TteColor c) { return ChangeHue(c, delta); },
                       [delta](TteColor* p, int n) { return ChangeHueRowAvx2(p, n, delta); });
 }
 
 void TteBitmap::ChangeBitmapSat(int delta) {
   if (delta == 0) return;
-  AdjustVisiblePixels(*this, [delta](TteColor c) { return ChangeSat(c, delta); }, NoRowForm);
+  AdjustVisiblePixels(
+      *this, TteColorConversion::kSat, delta, [delta](TteColor c) { return ChangeSat(c, delta); }, NoRowForm);
 }
 
 void TteBitmap::SetBitmapHue(int hue) {
-  AdjustVisiblePixels(*this, [hue](TteColor c) { return SetHue(c, hue); }, NoRowForm);
+  AdjustVisiblePixels(*this, TteColorConversion::kSetHue, hue, [hue](TteColor c) { return SetHue(c, hue); }, NoRowForm);
 }
 
 }  // namespace te

@@ -1,6 +1,7 @@
 #include "skin/graphics/te_bitmap_link.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -14,7 +15,27 @@ namespace te {
 
 namespace {
 
-bool IsMaskedPixel(TteColor c) { return c != teNone && (c == teTransparent || AlphaOf(c) < 255); }
+// The key colour has alpha 0, so a masked pixel is one not fully opaque, teNone aside.
+bool IsMaskedPixel(TteColor c) { return (c >> 24) != 255 && c != teNone; }
+
+// Whether any pixel of the run is masked. The inner block has no early exit, so the compiler can
+// vectorise it; the blocks stop at the first masked pixel found.
+bool AnyMaskedPixel(const TteColor* p, std::int64_t count) {
+  constexpr std::int64_t kBlock = 64;
+  for (; count >= kBlock; p += kBlock, count -= kBlock) {
+    bool masked = false;
+    for (std::int64_t i = 0; i < kBlock; ++i) masked |= IsMaskedPixel(p[i]);
+    if (masked) return true;
+  }
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (IsMaskedPixel(p[i])) return true;
+  }
+  return false;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 
 }  // namespace
 
@@ -53,6 +74,9 @@ void TteBitmapLink::Assign(const TteBitmapLink& source) {
   MaskedBorder = source.MaskedBorder;
   MaskedAngles = source.MaskedAngles;
   Masked = source.Masked;
+  scanned_bitmap_ = source.scanned_bitmap_;
+  scanned_rect_ = source.scanned_rect_;
+  scanned_margins_ = source.scanned_margins_;
 }
 
 void TteBitmapLink::Assign(const fw::TPersistent* source) {
@@ -65,10 +89,27 @@ void TteBitmapLink::Assign(const fw::TPersistent* source) {
 
 void TteBitmapLink::CheckingMasked() { CheckingMasked(RECT{}); }
 
+bool TteBitmapLink::ScannedWith(const RECT& margins) const {
+  return Bitmap != nullptr && scanned_bitmap_ == Bitmap && SameRect(scanned_rect_, Rect()) &&
+         SameRect(scanned_margins_, margins);
+}
+
+void TteBitmapLink::SetScannedFlags(bool masked_border, bool masked_angles, bool masked, const RECT& margins) {
+  MaskedBorder = masked_border;
+  MaskedAngles = masked_angles;
+  Masked = masked;
+  scanned_bitmap_ = Bitmap;
+  scanned_rect_ = Rect();
+  scanned_margins_ = margins;
+}
+
 void TteBitmapLink::CheckingMasked(const RECT& m) {
   MaskedBorder = false;
   MaskedAngles = false;
   Masked = false;
+  scanned_bitmap_ = Bitmap;
+  scanned_rect_ = Rect();
+  scanned_margins_ = m;
   if (Bitmap == nullptr) return;
   // Zones are in coordinates relative to (Left, Top), kept in 64 bits so that no rectangle read
   // from a stream can overflow them.
@@ -107,20 +148,24 @@ void TteBitmapLink::CheckingMasked(const RECT& m) {
     for (const Zone& z : zones) *z.flag = *z.flag || reaches_outside(z.left, z.top, z.right, z.bottom);
   }
   if (Bitmap->Empty()) return;
+  // The part of the rectangle inside the image, walked row by row.
   const I x0 = std::max<I>(0, img_left), x1 = std::min(w, img_right);
   const I y0 = std::max<I>(0, img_top), y1 = std::min(h, img_bottom);
-  for (I y = y0; y < y1; ++y) {
-    for (I x = x0; x < x1; ++x) {
-      if (!IsMaskedPixel(Bitmap->GetPixel(static_cast<int>(Left + x), static_cast<int>(Top + y)))) continue;
-      if (no_margins) {
-        Masked = true;
-        return;
-      }
-      for (const Zone& z : zones) {
-        if (x >= z.left && x < z.right && y >= z.top && y < z.bottom) *z.flag = true;
-      }
+  auto any_masked = [&](I l, I t, I r, I b) {
+    l = std::max(l, x0), t = std::max(t, y0), r = std::min(r, x1), b = std::min(b, y1);
+    for (I y = t; l < r && y < b; ++y) {
+      const TteColor* row = Bitmap->GetScanLine(static_cast<int>(Top + y)) + static_cast<std::ptrdiff_t>(Left + l);
+      if (AnyMaskedPixel(row, r - l)) return true;
     }
+    return false;
+  };
+  if (no_margins) {
+    Masked = Masked || any_masked(0, 0, w, h);
+    return;
   }
+  // A flag already set needs no further pixels; zones may overlap when the margins exceed the
+  // rectangle, and a pixel then counts for each zone it lies in.
+  for (const Zone& z : zones) *z.flag = *z.flag || any_masked(z.left, z.top, z.right, z.bottom);
 }
 
 void TteBitmapLink::Draw(TteBitmap& target, int x, int y) const {

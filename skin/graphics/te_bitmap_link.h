@@ -43,6 +43,13 @@ class TteBitmapLink : public fw::TPersistent {
   void CheckingMasked(const RECT& margins);
   void CheckingMasked();
 
+  // Whether the flags are what CheckingMasked(margins) found for the current picture and
+  // rectangle; a link whose picture or rectangle changed since, or that was never scanned, is not.
+  bool ScannedWith(const RECT& margins) const;
+  // Sets the flags as CheckingMasked(margins) would find them, for a link whose picture is a pixel
+  // copy of a picture already scanned for the same rectangle and margins.
+  void SetScannedFlags(bool masked_border, bool masked_angles, bool masked, const RECT& margins);
+
   void Draw(TteBitmap& target, int x, int y) const;
   void Draw(plat::HDC target, int x, int y) const;
   void Draw(fw::TCanvas& target, int x, int y) const;
@@ -51,6 +58,12 @@ class TteBitmapLink : public fw::TPersistent {
   // the owner after loading.
   void LoadFromStream(std::istream& in);
   void SaveToStream(std::ostream& out) const;
+
+ private:
+  // What the flags were last scanned for (copied along with them).
+  const TteBitmap* scanned_bitmap_ = nullptr;
+  RECT scanned_rect_{};
+  RECT scanned_margins_{};
 };
 
 }  // namespace te

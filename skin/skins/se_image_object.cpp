@@ -8,6 +8,7 @@
 #include "framework/graphics/canvas.h"
 #include "skin/graphics/te_utils_glyph.h"
 #include "skin/skins/se_caption_button.h"
+#include "skin/skins/se_image_copy.h"
 #include "skin/skins/se_image_pieces.h"
 
 namespace se {
@@ -38,10 +39,18 @@ class TBoundsRestore {
 }  // namespace
 
 void ResolveImageLink(const te::TteBitmapList& list, te::TteBitmapLink& link, const RECT& margins) {
+  // A copied object's link still points at the source skin's picture, with the flags scanned
+  // there; while the skin is being copied they hold for the copy of that picture as well.
+  const te::TteBitmap* copy = link.ScannedWith(margins) ? TSeImageCopyScope::CopyOf(link.Bitmap) : nullptr;
+  const bool border = link.MaskedBorder, angles = link.MaskedAngles, masked = link.Masked;
   std::unique_ptr<te::TteBitmapLink> found = list.GetBitmapLink(link.Name, link.Rect());
   if (found && found->Bitmap != nullptr) {
     link.Assign(*found);
-    link.CheckingMasked(margins);
+    if (copy != nullptr && copy == found->Bitmap) {
+      link.SetScannedFlags(border, angles, masked, margins);
+    } else {
+      link.CheckingMasked(margins);
+    }
   } else {
     link.Bitmap = nullptr;
     link.Masked = link.MaskedBorder = link.MaskedAngles = false;

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "framework/classes/exceptions.h"
 #include "framework/classes/prop_list.h"
 #include "platform/core/ascii.h"
 #include "skin/graphics/te_stream_string.h"
+#include "skin/skins/se_image_copy.h"
 #include "skin/skins/se_skin_filter.h"
 #include "skin/skins/se_skin_records.h"
 
@@ -119,6 +121,7 @@ void TSeSkinSource::Clear() {
   // Objects hold links into the images, so they go first.
   objects_.clear();
   bitmaps_.Clear();
+  images_recoloured_ = false;
 }
 
 void TSeSkinSource::AddLoaded(std::unique_ptr<TSeSkinObject> object) {
@@ -165,9 +168,16 @@ void TSeSkinSource::Assign(const fw::TPersistent* source) {
     image->Transparent = theirs.Transparent;
     image->AlphaBlend = theirs.AlphaBlend;
   }
-  for (const auto& object : other->objects_) {
-    if (std::unique_ptr<TSeSkinObject> copy = object->CreateCopy()) AddLoaded(std::move(copy));
+  {
+    // The copies' links take over the flags scanned on the source's pictures, unless those
+    // pictures have been recoloured since their links were scanned.
+    std::optional<TSeImageCopyScope> copying;
+    if (!other->images_recoloured_) copying.emplace(other->bitmaps_, bitmaps_);
+    for (const auto& object : other->objects_) {
+      if (std::unique_ptr<TSeSkinObject> copy = object->CreateCopy()) AddLoaded(std::move(copy));
+    }
   }
+  images_recoloured_ = false;
   fonts_->Assign(other->fonts_.get());
   colors_->Assign(other->colors_.get());
   sys_colors_->Assign(other->sys_colors_.get());
@@ -209,11 +219,13 @@ void TSeSkinSource::SaveToFile(const std::string& file_name) {
 }
 
 void TSeSkinSource::ChangeSkinSourceHue(int delta) {
+  images_recoloured_ = images_recoloured_ || delta != 0;
   for (int i = 0; i < bitmaps_.Count(); ++i) bitmaps_.GetImage(i)->ChangeBitmapHue(delta);
   for (const auto& object : objects_) object->ChangeHue(delta);
 }
 
 void TSeSkinSource::ChangeSkinSourceBrightness(int delta) {
+  images_recoloured_ = images_recoloured_ || delta != 0;
   for (int i = 0; i < bitmaps_.Count(); ++i) bitmaps_.GetImage(i)->ChangeBitmapBrightness(delta);
   for (const auto& object : objects_) object->ChangeBrightness(delta);
 }

@@ -99,6 +99,9 @@ class TSeSkinSource : public fw::TComponent {
   std::unique_ptr<te::TteThemeColors> colors_;
   std::unique_ptr<te::TteThemeSysColors> sys_colors_;
   std::unique_ptr<te::TteThemeFonts> fonts_;
+  // Set by a colour change of the images: the objects' links were scanned on other pixels, so a
+  // copy of this skin scans its links again.
+  bool images_recoloured_ = false;
 };
 
 }  // namespace se
