@@ -79,6 +79,8 @@ void DrawThroughScratch(plat::HDC target, const RECT& dst_rect, Paint&& paint) {
   if (complexity == plat::NULLREGION) return;
   if (complexity != plat::ERROR) area = IntersectRects(area, visible);
   if (IsRectEmpty(area)) return;
+  // A clip with holes (a frame around an excluded client area) may leave nothing of the piece.
+  if (complexity == plat::COMPLEXREGION && !plat::RectVisible(target, &area)) return;
   TteBitmap scratch;
   scratch.SetSize(RectWidth(area), RectHeight(area));
   plat::BitBlt(scratch.DC(), 0, 0, scratch.Width(), scratch.Height(), target, area.left, area.top, plat::SRCCOPY);
