@@ -77,14 +77,16 @@ constexpr std::int64_t kSharedScratchPixels = 512 * 512;
 // piece of a nine-part picture costs about as much as blending the piece, so small pieces reuse
 // one that only grows; `own` holds the bitmap of a piece too big to share.
 TteBitmap& ScratchFor(int width, int height, TteBitmap& own) {
-  if (std::int64_t{width} * height > kSharedScratchPixels) {
+  thread_local TteBitmap shared;
+  if (shared.Width() >= width && shared.Height() >= height) return shared;
+  // Grown in both directions at once, so a wide piece after a tall one is checked as the bitmap
+  // both would need.
+  const int grown_width = std::max(shared.Width(), width), grown_height = std::max(shared.Height(), height);
+  if (std::int64_t{grown_width} * grown_height > kSharedScratchPixels) {
     own.SetSize(width, height);
     return own;
   }
-  thread_local TteBitmap shared;
-  if (shared.Width() < width || shared.Height() < height) {
-    shared.SetSize(std::max(shared.Width(), width), std::max(shared.Height(), height));
-  }
+  shared.SetSize(grown_width, grown_height);
   return shared;
 }
 

@@ -321,7 +321,8 @@ TEST(TeBitmapScratch, BlendedPiecesDoNotDependOnEarlierBiggerOnes) {
   };
   DeviceBitmap first(32, 24, false), again(32, 24, false);
   draw_small(first);
-  for (const auto& [w, h] : {std::pair{300, 200}, std::pair{600, 520}}) {
+  // Wide and tall pieces in turn, together too big to share one bitmap, then one too big alone.
+  for (const auto& [w, h] : {std::pair{300, 200}, std::pair{1 << 18, 1}, std::pair{1, 1 << 18}, std::pair{600, 520}}) {
     DeviceBitmap big(w, h, false);
     big.Clear(0xFF405060);
     src.Draw(big.dc, RECT{0, 0, w, h}, RECT{0, 0, 40, 30});
