@@ -18,15 +18,17 @@ char32_t NextCodePoint(std::u16string_view text, std::size_t i, std::size_t* len
   return u;
 }
 
+// Each colour channel becomes (s * a + d * (255 - a) + 127) / 255, rounded down. Red and blue
+// share one 32-bit word (16 bits each), green has its own; every lane stays below 65,536 through
+// the sums, and (v + (v >> 8) + 1) >> 8 equals v / 255 for every v below 65,535.
 inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned a) {
   if (a == 255) return src;
-  unsigned inv = 255 - a;
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 24; shift += 8) {
-    unsigned d = (dst >> shift) & 0xFF, s = (src >> shift) & 0xFF;
-    out |= ((s * a + d * inv + 127) / 255) << shift;
-  }
-  return out;
+  const std::uint32_t inv = 255 - a;
+  std::uint32_t rb = (src & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * inv + 0x007F007Fu;
+  std::uint32_t g = ((src >> 8) & 0xFFu) * a + ((dst >> 8) & 0xFFu) * inv + 0x7Fu;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu) + 0x00010001u) >> 8) & 0x00FF00FFu;
+  g = ((g + (g >> 8) + 1) >> 8) & 0xFFu;
+  return rb | (g << 8);
 }
 
 void FillSolid(DeviceContext& dc, const RECT& r, COLORREF color, const Region& clip) {

@@ -80,11 +80,18 @@ void TTeMemo::WndProc(fw::TMessage& m) {
   if (!painting_) sub_scroll_bar_->SubWndProc(m);
   switch (m.Msg) {
     case plat::WM_PAINT:
-      fw::TMemo::WndProc(m);
-      if (!painting_) DoPaint();
+      // A paint into a given context (the off-screen pass, or a parent's copy) is the edit's own.
+      if (painting_ || m.WParam != 0) {
+        fw::TMemo::WndProc(m);
+        return;
+      }
+      // The composed picture covers the whole client area, so the edit's paint and the erase on
+      // the window would only be drawn over: validate, then compose once.
+      ValidateForComposition();
+      DoPaint();
       return;
     case plat::WM_ERASEBKGND:
-      if (m.WParam != 0) EraseInto(reinterpret_cast<plat::HDC>(m.WParam));
+      if (m.WParam != 0 && !validating_) EraseInto(reinterpret_cast<plat::HDC>(m.WParam));
       m.Result = 1;
       return;
     case plat::WM_NCPAINT:

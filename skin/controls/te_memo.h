@@ -65,6 +65,8 @@ class TTeMemo : public fw::TMemo {
   void ThemeMemo(fw::TCanvas& canvas, const RECT& rect);
   // Composes the whole client picture off screen and copies it onto the window.
   void DoPaint();
+  // Takes the update region (painting the frame if it is due) without drawing the client area.
+  void ValidateForComposition();
   void PaintFrame();
   void EraseInto(plat::HDC dc);
   void ThemeChanged(int code);
@@ -72,6 +74,7 @@ class TTeMemo : public fw::TMemo {
   std::unique_ptr<TTeSubScrollBar> sub_scroll_bar_;
   bool hot_ = false;
   bool painting_ = false;
+  bool validating_ = false;
   std::string theme_object_ = "default";
   TteCustomThemeLink* theme_link_ = nullptr;
 };

@@ -96,6 +96,13 @@ void TTeMemo::PaintFrame() {
   PaintBorder(*canvas, rect);
 }
 
+void TTeMemo::ValidateForComposition() {
+  const plat::HWND hwnd = WindowHandle();
+  fw::ScopedValue<bool> validating(validating_, true);
+  plat::PAINTSTRUCT ps;
+  if (plat::BeginPaint(hwnd, &ps) != nullptr) plat::EndPaint(hwnd, &ps);
+}
+
 void TTeMemo::DoPaint() {
   if (Parent() == nullptr || !HandleAllocated()) return;
   const plat::HWND hwnd = WindowHandle();

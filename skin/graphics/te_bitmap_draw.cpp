@@ -69,8 +69,30 @@ RECT ShiftByWindowOrigin(plat::HDC dc, const RECT& r) {
   return OffsetRectBy(r, -origin.x, -origin.y);
 }
 
+// Pieces up to this many pixels share one scratch bitmap per thread; bigger ones get their own,
+// so that one large stretch does not keep its memory for the rest of the program.
+constexpr std::int64_t kSharedScratchPixels = 512 * 512;
+
+// A bitmap of at least width x height for DrawThroughScratch. Making a device bitmap for every
+// piece of a nine-part picture costs about as much as blending the piece, so small pieces reuse
+// one that only grows; `own` holds the bitmap of a piece too big to share.
+TteBitmap& ScratchFor(int width, int height, TteBitmap& own) {
+  thread_local TteBitmap shared;
+  if (shared.Width() >= width && shared.Height() >= height) return shared;
+  // Grown in both directions at once, so a wide piece after a tall one is checked as the bitmap
+  // both would need.
+  const int grown_width = std::max(shared.Width(), width), grown_height = std::max(shared.Height(), height);
+  if (std::int64_t{grown_width} * grown_height > kSharedScratchPixels) {
+    own.SetSize(width, height);
+    return own;
+  }
+  shared.SetSize(grown_width, grown_height);
+  return shared;
+}
+
 // Copies the target's pixels under the visible part of dst_rect into a scratch bitmap, lets
-// `paint` draw into it (given dst_rect relative to the scratch), and copies the result back.
+// `paint` draw into the scratch's top-left width x height pixels (given dst_rect relative to
+// them), and copies the result back.
 template <class Paint>
 void DrawThroughScratch(plat::HDC target, const RECT& dst_rect, Paint&& paint) {
   RECT area = dst_rect;
@@ -79,13 +101,18 @@ void DrawThroughScratch(plat::HDC target, const RECT& dst_rect, Paint&& paint) {
   if (complexity == plat::NULLREGION) return;
   if (complexity != plat::ERROR) area = IntersectRects(area, visible);
   if (IsRectEmpty(area)) return;
-  TteBitmap scratch;
-  scratch.SetSize(RectWidth(area), RectHeight(area));
-  plat::BitBlt(scratch.DC(), 0, 0, scratch.Width(), scratch.Height(), target, area.left, area.top, plat::SRCCOPY);
-  paint(scratch, RECT{Saturate(std::int64_t{dst_rect.left} - area.left), Saturate(std::int64_t{dst_rect.top} - area.top),
-                      Saturate(std::int64_t{dst_rect.right} - area.left),
-                      Saturate(std::int64_t{dst_rect.bottom} - area.top)});
-  plat::BitBlt(target, area.left, area.top, scratch.Width(), scratch.Height(), scratch.DC(), 0, 0, plat::SRCCOPY);
+  // A clip with holes (a frame around an excluded client area) may leave nothing of the piece.
+  if (complexity == plat::COMPLEXREGION && !plat::RectVisible(target, &area)) return;
+  const int width = RectWidth(area), height = RectHeight(area);
+  TteBitmap own;
+  TteBitmap& scratch = ScratchFor(width, height, own);
+  TtePixelView view = scratch.View();
+  view.width = width;
+  view.height = height;
+  plat::BitBlt(scratch.DC(), 0, 0, width, height, target, area.left, area.top, plat::SRCCOPY);
+  paint(view, RECT{Saturate(std::int64_t{dst_rect.left} - area.left), Saturate(std::int64_t{dst_rect.top} - area.top),
+                   Saturate(std::int64_t{dst_rect.right} - area.left), Saturate(std::int64_t{dst_rect.bottom} - area.top)});
+  plat::BitBlt(target, area.left, area.top, width, height, scratch.DC(), 0, 0, plat::SRCCOPY);
 }
 
 void StretchToDCOpaque(const TteBitmap& src, plat::HDC target, const RECT& dst_rect, const RECT& src_rect) {
@@ -97,8 +124,8 @@ void StretchToDCOpaque(const TteBitmap& src, plat::HDC target, const RECT& dst_r
 
 void StretchToDCThroughScratch(const TteBitmap& src, plat::HDC target, const RECT& dst_rect, const RECT& src_rect,
                                TteDrawMode mode) {
-  DrawThroughScratch(target, dst_rect, [&](TteBitmap& scratch, const RECT& relative) {
-    DrawPixels(scratch.View(), relative, RECT{0, 0, scratch.Width(), scratch.Height()}, src.View(), src_rect, mode);
+  DrawThroughScratch(target, dst_rect, [&](const TtePixelView& scratch, const RECT& relative) {
+    DrawPixels(scratch, relative, RECT{0, 0, scratch.width, scratch.height}, src.View(), src_rect, mode);
   });
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <limits>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "skin/graphics/te_bitmap_adjust.h"
@@ -302,6 +304,51 @@ TEST_F(DrawFixture, ModesOntoAForeignContext) {
   src.Tile(device.dc, RECT{0, 0, 6, 2}, RECT{2, 0, 3, 1});
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 6; ++x) EXPECT_EQ(device.At(x, y), 0xFFFF0000u) << x << "," << y;
+}
+
+// Blended pieces on a foreign context go through a scratch bitmap that later, bigger pieces
+// reuse and grow; what a piece leaves must not depend on what was drawn before it.
+TEST(TeBitmapScratch, BlendedPiecesDoNotDependOnEarlierBiggerOnes) {
+  std::mt19937 random(7);
+  TteBitmap src;
+  src.SetSize(40, 30);
+  for (int i = 0; i < 40 * 30; ++i) src.Bits()[i] = static_cast<TteColor>(random());
+  src.AlphaBlend = true;
+  const auto draw_small = [&](DeviceBitmap& device) {
+    for (int i = 0; i < device.width * device.height; ++i) device.bits[i] = 0xFF000000u | static_cast<TteColor>(i * 2654435761u);
+    src.Draw(device.dc, RECT{3, 2, 20, 11}, RECT{5, 4, 25, 20});
+    src.Draw(device.dc, RECT{10, 6, 31, 23}, RECT{0, 0, 40, 30});
+  };
+  DeviceBitmap first(32, 24, false), again(32, 24, false);
+  draw_small(first);
+  // Wide and tall pieces in turn, together too big to share one bitmap, then one too big alone.
+  for (const auto& [w, h] : {std::pair{300, 200}, std::pair{1 << 18, 1}, std::pair{1, 1 << 18}, std::pair{600, 520}}) {
+    DeviceBitmap big(w, h, false);
+    big.Clear(0xFF405060);
+    src.Draw(big.dc, RECT{0, 0, w, h}, RECT{0, 0, 40, 30});
+    EXPECT_NE(big.At(w / 2, h / 2), 0xFF405060u);
+  }
+  draw_small(again);
+  EXPECT_TRUE(std::equal(first.bits, first.bits + 32 * 24, again.bits));
+}
+
+TEST(TeBitmapScratch, PiecesInsideAHoleOfTheClipLeaveThePixels) {
+  TteBitmap src;
+  src.SetSize(2, 2);
+  src.Clear(0x80FFFFFF);
+  src.AlphaBlend = true;
+  DeviceBitmap device(20, 20, false);
+  device.Clear(0xFF000000);
+  plat::ExcludeClipRect(device.dc, 2, 2, 18, 18);
+  src.Draw(device.dc, RECT{4, 4, 16, 16}, RECT{0, 0, 2, 2});  // wholly in the hole
+  src.Draw(device.dc, RECT{0, 8, 20, 10}, RECT{0, 0, 2, 2});  // across it
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      const bool in_hole = x >= 2 && x < 18 && y >= 2 && y < 18;
+      const bool blended = !in_hole && y >= 8 && y < 10;
+      EXPECT_EQ(device.At(x, y) & 0x00FFFFFFu, blended ? 0x007F7F7Fu : 0u) << x << "," << y;
+    }
+  }
 }
 
 TEST(TeBitmapDib, TilingWritesIntoBottomUpDeviceBitmaps) {
