@@ -7,6 +7,7 @@
 #include "framework/controls/popup_menu.h"
 #include "framework/graphics/icon.h"
 #include "platform/core/utf.h"
+#include "platform/win/notify_icon.h"
 #include "platform/win/win.h"
 #include "skin/controls/te_default_form.h"
 #include "skin/controls/te_form_platform.h"
@@ -268,6 +269,11 @@ void TTeDefaultForm::RemoveTrayIcon() {
 }
 
 void TTeDefaultForm::TrayCallback(plat::LPARAM mouse_message) {
+  // A tray that goes away takes the icon with it; a form hidden behind that icon would be lost.
+  if (mouse_message == plat::NIN_TRAYLOST) {
+    if (states_.state == kwsTray) Restore();
+    return;
+  }
   if (mouse_message == plat::WM_LBUTTONDBLCLK) {
     Restore();
   } else if (mouse_message == plat::WM_RBUTTONUP) {

@@ -28,6 +28,20 @@ TEST_F(FormSkinTest, TheTrayIconTakesTheFormAndItsDoubleClickBringsItBack) {
   EXPECT_TRUE(display_->TrayIcons().empty());
 }
 
+TEST_F(FormSkinTest, ATrayThatGoesAwayGivesTheFormBack) {
+  LoadForm("TTeDefaultForm", "    MinimizeApplication = False\n");
+  skin_->Maximize();
+  Pump();
+  skin_->MinToTray();
+  Pump();
+  ASSERT_FALSE(plat::IsWindowVisible(Hwnd()));
+  display_->SetTrayManagerRunning(false);
+  Pump();
+  EXPECT_EQ(skin_->WindowState(), kwsMaximized);
+  EXPECT_TRUE(plat::IsWindowVisible(Hwnd()));
+  EXPECT_FALSE(skin_->TrayIconShown());
+}
+
 TEST_F(FormSkinTest, WithoutATrayTheFormWaitsMinimised) {
   display_->SetTrayManagerRunning(false);
   LoadForm("TTeDefaultForm", "    MinimizeApplication = False\n");
