@@ -84,11 +84,18 @@ TEST_F(X11Compositor, ScreenCopyReadsWhatTheScreenShows) {
   } release{memory, old, bitmap};
   const auto* pixels = static_cast<const std::uint32_t*>(bits);
   auto copy_and_check = [&] {
-    // Straddling the window's left edge and, below, the screen's bottom edge.
+    // Straddling the window's left edge and, below, the screen's bottom edge. A compositor may
+    // still be redrawing the desktop between the copy and the reference read, so the copy is
+    // taken again until both agree.
     const RECT on_edge{80, 110, 120, 130};
-    ASSERT_TRUE(CopyScreenToDC(memory, 0, 0, &on_edge));
-    EXPECT_EQ(pixels[5 * 40 + 30], kBlue);                  // (110, 115): the window
-    EXPECT_EQ(pixels[5 * 40 + 10], ScreenPixel(90, 115));   // (90, 115): what lies beside it
+    std::uint32_t beside = 0;
+    EXPECT_TRUE(Loop([&] {
+      if (!CopyScreenToDC(memory, 0, 0, &on_edge)) return false;
+      beside = ScreenPixel(90, 115);
+      return pixels[5 * 40 + 10] == beside && pixels[5 * 40 + 30] == kBlue;
+    }));
+    EXPECT_EQ(pixels[5 * 40 + 30], kBlue);  // (110, 115): the window
+    EXPECT_EQ(pixels[5 * 40 + 10], beside);  // (90, 115): what lies beside it
     const RECT off_bottom{0, 760, 40, 780};
     ASSERT_TRUE(CopyScreenToDC(memory, 0, 0, &off_bottom));
     EXPECT_EQ(pixels[15 * 40 + 5], 0u);                     // below the screen: black
