@@ -189,8 +189,8 @@ bool TTeDefaultForm::BlendsOverScreenCopy() const {
 }
 
 void TTeDefaultForm::BlendOverScreenCopy(TteBitmap& target, const RECT& area, POINT copy_origin) {
-  // The painting left alpha 0 everywhere; the area gets the blending value, and the copy behind
-  // it shows through by that much (the copy replaces pixels still at 0, keeps those at 255).
+  // Whatever alpha the painting left, the whole area gets the blending value, so the copy behind
+  // it shows through evenly (and a reused buffer is not blended twice).
   target.SetAlpha(static_cast<std::uint8_t>(blending_->Value()), area);
   if (screen_copy_->Empty()) return;
   const RECT source{copy_origin.x, copy_origin.y, copy_origin.x + RectWidth(area), copy_origin.y + RectHeight(area)};
