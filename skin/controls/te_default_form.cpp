@@ -201,9 +201,8 @@ void TTeDefaultForm::ApplyBlending() {
   if (form == nullptr || !form->HandleAllocated() || Designing()) return;
   const plat::HWND hwnd = form->WindowHandle();
   const plat::LONG ex_style = plat::GetWindowLong(hwnd, plat::GWL_EXSTYLE);
-  if (blending_->Enabled()) {
+  if (blending_->Enabled() && !BlendsOverScreenCopy()) {
     plat::SetWindowLong(hwnd, plat::GWL_EXSTYLE, ex_style | static_cast<plat::LONG>(plat::WS_EX_LAYERED));
-    // Without a compositor this fails and the window stays opaque.
     plat::SetLayeredWindowAttributes(hwnd, 0, static_cast<plat::BYTE>(blending_->Value()), plat::LWA_ALPHA);
   } else if ((ex_style & static_cast<plat::LONG>(plat::WS_EX_LAYERED)) != 0) {
     plat::SetWindowLong(hwnd, plat::GWL_EXSTYLE, ex_style & ~static_cast<plat::LONG>(plat::WS_EX_LAYERED));

@@ -240,6 +240,11 @@ class TTeDefaultForm : public TTeHook, private TTeWindowStateHost {
   // Keeps what the screen shows under the window's new rectangle (screen coordinates), for the
   // shadow to lie over.
   void CopyScreen(const RECT& screen_rect, bool refresh);
+  // Blending without a compositor: the window blends itself over its screen copy.
+  bool BlendsOverScreenCopy() const;
+  // Gives `area` of `target` the blending alpha and lays the screen copy behind it; `copy_origin`
+  // is where the area's corner lies in window coordinates.
+  void BlendOverScreenCopy(TteBitmap& target, const RECT& area, POINT copy_origin);
   void PaintBackground(plat::HDC dc, const RECT* partial);
   void CopyFrameStrips(TteBitmap& source, plat::HDC dc);
 
@@ -270,7 +275,8 @@ class TTeDefaultForm : public TTeHook, private TTeWindowStateHost {
   void ApplicationRestore(fw::TObject* sender);
   void RemoveTrayIcon();
   void OptionChanged(fw::TObject* sender);
-  // Makes the whole window translucent while Blending is on, where the desktop can show it.
+  // Makes the whole window translucent while Blending is on and a compositor runs; without one
+  // the painting blends over the screen copy and the window stays opaque.
   void ApplyBlending();
 
   std::unique_ptr<TTeAnimation> animation_;

@@ -278,7 +278,7 @@ void TTeDefaultForm::WMWindowPosChanging(fw::TMessage& m) {
     frame_height_ = full_height_ - shadow;
   }
   if (frame_changed) UpdateNonClientArea();
-  if (ShadowShown() && plat::GetParent(GetHandle()) == nullptr) {
+  if ((ShadowShown() || BlendsOverScreenCopy()) && plat::GetParent(GetHandle()) == nullptr) {
     // The screen under the new place, taken before the window covers it.
     RECT now{};
     plat::GetWindowRect(GetHandle(), &now);

@@ -9,6 +9,7 @@
 #include "framework/graphics/icon.h"
 #include "platform/core/utf.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/layered.h"
 #include "platform/win/win.h"
 #include "skin/controls/te_control_metrics.h"
 #include "skin/controls/te_default_form.h"
@@ -103,6 +104,17 @@ void TTeDefaultForm::UpdateNonClientArea() {
     fw::ScopeExit unbind([&] { canvas.SetHandle(nullptr); });
     PaintNonClientArea(canvas);
   }
+  if (bitmap != nullptr && BlendsOverScreenCopy()) {
+    const RECT frame_strips[] = {
+        {0, 0, frame_width_, bounds.top},
+        {0, bounds.bottom, frame_width_, frame_height_},
+        {0, bounds.top, bounds.left, bounds.bottom},
+        {bounds.right, bounds.top, frame_width_, bounds.bottom},
+    };
+    for (const RECT& s : frame_strips) {
+      if (!IsRectEmpty(s)) BlendOverScreenCopy(*bitmap, s, POINT{s.left, s.top});
+    }
+  }
   if (bitmap != nullptr) CopyFrameStrips(*bitmap, window_dc);
 }
 
@@ -168,6 +180,21 @@ void TTeDefaultForm::CopyScreen(const RECT& screen_rect, bool refresh) {
   }
   screen_copy_ = std::move(copy);
   screen_copy_rect_ = screen_rect;
+}
+
+bool TTeDefaultForm::BlendsOverScreenCopy() const {
+  if (!blending_->Enabled() || Designing()) return false;
+  plat::BOOL composited = 0;
+  return plat::DwmIsCompositionEnabled(&composited) != plat::S_OK || !composited;
+}
+
+void TTeDefaultForm::BlendOverScreenCopy(TteBitmap& target, const RECT& area, POINT copy_origin) {
+  // Whatever alpha the painting left, the whole area gets the blending value, so the copy behind
+  // it shows through evenly (and a reused buffer is not blended twice).
+  target.SetAlpha(static_cast<std::uint8_t>(blending_->Value()), area);
+  if (screen_copy_->Empty()) return;
+  const RECT source{copy_origin.x, copy_origin.y, copy_origin.x + RectWidth(area), copy_origin.y + RectHeight(area)};
+  target.MergeDraw(*screen_copy_, area.left, area.top, source);
 }
 
 void TTeDefaultForm::PaintShadow(TteBitmap& target) {
@@ -357,7 +384,9 @@ void TTeDefaultForm::PaintBackground(plat::HDC given, const RECT* partial) {
       PaintClientArea();
     }
   };
-  if (performance_ == zufpNoBuffer) {
+  // Blending without a compositor needs the client area in a bitmap to blend it over the screen.
+  const bool blend = BlendsOverScreenCopy();
+  if (performance_ == zufpNoBuffer && !blend) {
     paint(dc);
     return;
   }
@@ -374,6 +403,11 @@ void TTeDefaultForm::PaintBackground(plat::HDC given, const RECT* partial) {
     buffer = own.get();
   }
   paint(buffer->DC());
+  if (blend) {
+    const RECT b = GetClientBounds();
+    const RECT area = IntersectRects(partial != nullptr ? *partial : GetClientRect(), GetClientRect());
+    if (!IsRectEmpty(area)) BlendOverScreenCopy(*buffer, area, POINT{b.left + area.left, b.top + area.top});
+  }
   if (partial != nullptr) {
     const RECT& r = *partial;
     plat::BitBlt(dc, r.left, r.top, RectWidth(r), RectHeight(r), buffer->DC(), r.left, r.top, plat::SRCCOPY);
