@@ -6,6 +6,7 @@
 
 #include "framework/classes/stream.h"
 #include "framework/graphics/bitmap.h"
+#include "framework/graphics/bmp_file.h"
 #include "framework/graphics/image_list.h"
 #include "framework/resources/resource_registry.h"
 
@@ -59,45 +60,14 @@ constexpr bool AllRowsFull() {
 }
 static_assert(AllRowsFull(), "every picture row has one character per pixel");
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
-// A 24-bit bottom-up BMP file of one picture.
+// A 24-bit bitmap file of one picture.
 std::vector<std::uint8_t> BmpFile(const std::array<const char*, kSize>& rows) {
-  const std::uint32_t stride = kSize * 3;  // already a multiple of 4
-  const std::uint32_t pixels = stride * kSize;
-  std::vector<std::uint8_t> out;
-  out.push_back('B');
-  out.push_back('M');
-  Put32(out, 14 + 40 + pixels);
-  Put32(out, 0);
-  Put32(out, 14 + 40);
-  Put32(out, 40);
-  Put32(out, kSize);
-  Put32(out, kSize);
-  Put16(out, 1);
-  Put16(out, 24);
-  Put32(out, 0);
-  Put32(out, pixels);
-  Put32(out, 2835);
-  Put32(out, 2835);
-  Put32(out, 0);
-  Put32(out, 0);
-  for (int y = kSize - 1; y >= 0; --y) {
-    for (int x = 0; x < kSize; ++x) {
-      const std::uint32_t rgb = rows[static_cast<std::size_t>(y)][x] == '#' ? kGlyphRgb : kMaskRgb;
-      out.push_back(static_cast<std::uint8_t>(rgb));
-      out.push_back(static_cast<std::uint8_t>(rgb >> 8));
-      out.push_back(static_cast<std::uint8_t>(rgb >> 16));
-    }
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(kSize * kSize);
+  for (const char* row : rows) {
+    for (int x = 0; x < kSize; ++x) pixels.push_back(row[x] == '#' ? kGlyphRgb : kMaskRgb);
   }
-  return out;
+  return fw::WriteBmpFile(kSize, kSize, pixels, 24);
 }
 
 std::unique_ptr<fw::TImageList>& ImagesSlot() {
