@@ -14,6 +14,7 @@
 #include "platform/win/controls/control_styles.h"
 #include "platform/win/controls/message_box.h"
 #include "platform/win/win.h"
+#include "tests/platform/win/window_sweep.h"
 #include "tools/mkimage/image_maker.h"
 #include "updater/image_sums.h"
 
@@ -79,17 +80,7 @@ void UpdaterTest::SetUp() {
 void UpdaterTest::TearDown() {
   if (form_ != nullptr) form_->Comport().Close_Port();
   app_.reset();
-  std::vector<plat::HWND> tops;
-  plat::EnumWindows(
-      [](plat::HWND h, plat::LPARAM p) {
-        reinterpret_cast<std::vector<plat::HWND>*>(p)->push_back(h);
-        return TRUE;
-      },
-      reinterpret_cast<plat::LPARAM>(&tops));
-  for (plat::HWND h : tops) plat::DestroyWindow(h);
-  plat::MSG m;
-  while (plat::PeekMessage(&m, nullptr, 0, 0, plat::PM_REMOVE)) {
-  }
+  testing_support::DestroyEveryWindowAndDrainMessages();
   g_test = nullptr;
   std::filesystem::current_path(previous_dir_);
   std::filesystem::remove_all(work_);

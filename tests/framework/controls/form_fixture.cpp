@@ -4,6 +4,7 @@
 #include "framework/streaming/component_io.h"
 #include "framework/streaming/object_text.h"
 #include "platform/display/display.h"
+#include "tests/platform/win/window_sweep.h"
 
 namespace fwtest {
 
@@ -119,17 +120,7 @@ void FormTest::SetUp() {
 
 void FormTest::TearDown() {
   app_.reset();
-  std::vector<plat::HWND> tops;
-  plat::EnumWindows(
-      [](plat::HWND h, plat::LPARAM p) {
-        reinterpret_cast<std::vector<plat::HWND>*>(p)->push_back(h);
-        return TRUE;
-      },
-      reinterpret_cast<plat::LPARAM>(&tops));
-  for (plat::HWND h : tops) plat::DestroyWindow(h);
-  plat::MSG m;
-  while (plat::PeekMessage(&m, nullptr, 0, 0, plat::PM_REMOVE)) {
-  }
+  testing_support::DestroyEveryWindowAndDrainMessages();
 }
 
 TTestForm* FormTest::LoadTestForm(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "skin/controls/te_hook_list.h"
+#include "tests/platform/win/window_sweep.h"
 
 namespace ctltest {
 
@@ -24,17 +25,7 @@ void ControlsTest::TearDown() {
   form_.reset();
   te::FreeHookList();
   app_.reset();
-  std::vector<plat::HWND> tops;
-  plat::EnumWindows(
-      [](plat::HWND h, plat::LPARAM p) {
-        reinterpret_cast<std::vector<plat::HWND>*>(p)->push_back(h);
-        return TRUE;
-      },
-      reinterpret_cast<plat::LPARAM>(&tops));
-  for (plat::HWND h : tops) plat::DestroyWindow(h);
-  plat::MSG m;
-  while (plat::PeekMessage(&m, nullptr, 0, 0, plat::PM_REMOVE)) {
-  }
+  testing_support::DestroyEveryWindowAndDrainMessages();
 }
 
 void ControlsTest::Pump() { app_->ProcessMessages(); }

@@ -10,6 +10,7 @@
 #include "skin/controls/te_form_registration.h"
 #include "skin/controls/te_hook_list.h"
 #include "skin/theme/te_theme_manager.h"
+#include "tests/platform/win/window_sweep.h"
 
 namespace formtest {
 
@@ -41,17 +42,7 @@ void FormSkinTest::TearDown() {
   te::ThemeManager()->ChangeTheme(std::unique_ptr<te::TteTheme>());
   app_.reset();
   te::FreeHookList();
-  std::vector<plat::HWND> tops;
-  plat::EnumWindows(
-      [](plat::HWND h, plat::LPARAM p) {
-        reinterpret_cast<std::vector<plat::HWND>*>(p)->push_back(h);
-        return TRUE;
-      },
-      reinterpret_cast<plat::LPARAM>(&tops));
-  for (plat::HWND h : tops) plat::DestroyWindow(h);
-  plat::MSG m;
-  while (plat::PeekMessage(&m, nullptr, 0, 0, plat::PM_REMOVE)) {
-  }
+  testing_support::DestroyEveryWindowAndDrainMessages();
 }
 
 void FormSkinTest::UseTallCaptionTheme() { te::ThemeManager()->ChangeTheme(std::make_unique<TallCaptionTheme>()); }
